@@ -1,0 +1,19 @@
+#pragma once
+
+class SettingsStore;
+class WindowControls;
+
+// The sequences that fill the window when it is loaded, save or wipe its state when it closes,
+// put it back to its fixed values on "Rücksetzen", and the two menu toggles of "Extras". Each
+// step is carried out on its own: a stored value that does not convert or names no member is
+// skipped without a message, and the next step runs.
+namespace Lifecycle {
+
+void startUp(SettingsStore &store, WindowControls &window);
+void shutDown(SettingsStore &store, WindowControls &window);
+void reset(SettingsStore &store, WindowControls &window);
+
+void toggleRemember(SettingsStore &store, WindowControls &window); // Menü_Setup
+void toggleNoCopyNotice(SettingsStore &store, WindowControls &window); // NoMsgbox_Zwischenablage
+
+} // namespace Lifecycle

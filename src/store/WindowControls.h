@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// What the start-up, shut-down and reset sequences, the title history and the menu toggles need
+// of the main window. The window implements it; the sequences never see a widget.
+//
+// Every setter behaves as if the user had made the change: the control's own reaction runs at
+// once, nested inside the call (an option group only when a member becomes selected, a check box
+// only when its value changes, a text box and Combo_Enter on every set). Setting a menu check mark
+// raises nothing.
+
+enum class OptionGroup {
+    Option_MsgBox, // 0, 1
+    Option_Button, // 0 to 5
+    Option_Symbol, // 0, 16, 32, 48, 64
+    Option_Standartfläche, // 0, 256, 512, 768
+    Option_Default, // 0 to 10
+    Option_InputBoxBedingung, // 0 to 5
+    Option_Norm, // 0 to 6
+};
+
+enum class CheckBox {
+    Check_Memory,
+    Check_VBCodeListe,
+    Check_vbMsgBoxRight,
+    Check_RightToLeft,
+    Check_Komplett,
+    Check_Title,
+    Check_IfThen,
+    Check_Help,
+};
+
+enum class TextField {
+    txt_Dim,
+    txt_Context,
+    txt_Helpfile,
+    Text_Titel, // the edit part of the title combo box
+    Text_MSGBOX, // CR LF line breaks
+    Text_Vorgabe,
+    Text_Bedinung,
+    txt_XPos,
+    txt_YPos,
+};
+
+enum class MenuItem {
+    Menü_Setup,
+    NoMsgbox_Zwischenablage,
+    MsgBox_Codelaenge0,
+    MsgBox_Codelaenge1,
+};
+
+class WindowControls
+{
+public:
+    virtual ~WindowControls() = default;
+
+    // Selects the member with that index. False, and nothing changes, when the group has no such
+    // member.
+    virtual bool selectOption(OptionGroup group, int index) = 0;
+    virtual std::optional<int> selectedOption(OptionGroup group) const = 0;
+
+    // Sets a check box to a Visual Basic check value: 0 clear, 1 set, 2 greyed (counts as set).
+    // False, and nothing changes, for any other value.
+    virtual bool setCheck(CheckBox box, int value) = 0;
+    virtual int check(CheckBox box) const = 0;
+
+    virtual void setText(TextField field, const QString &text) = 0;
+    virtual QString text(TextField field) const = 0;
+
+    virtual void setMenuChecked(MenuItem item, bool checked) = 0;
+    virtual bool menuChecked(MenuItem item) const = 0;
+
+    // Combo_Enter: its list lines and the selected position (-1 when none).
+    virtual void addEnterItem(const QString &line) = 0;
+    virtual bool selectEnterPosition(int position) = 0; // false when outside the list
+    virtual int enterPosition() const = 0;
+
+    // The drop-down list of Text_Titel (kept sorted by the control); the edit text is untouched.
+    virtual void clearTitleList() = 0;
+    virtual void addTitleListItem(const QString &title) = 0;
+
+    // The notes list of the "meine Codes" tab, with CR LF line breaks.
+    virtual void setNotes(const QString &text) = 0;
+    virtual QString notes() const = 0;
+
+    virtual void selectTab(int index) = 0;
+
+    // Reactions that the sequences run explicitly, whether the value changed or not.
+    virtual void runButtonReaction(int index) = 0; // save "Button", preview picture, regenerate
+    virtual void runIfThenReaction() = 0; // enabling rules of the condition controls
+
+    virtual void regenerate() = 0; // SetzeMSGBOX without the live dialog
+    virtual void focusTitle() = 0;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QTemporaryDir>
+
+// Points XDG_CONFIG_HOME and XDG_DATA_HOME at fresh, empty folders for as long as it lives, so a
+// test sees a first start and leaves nothing behind. Create one per test function (or per
+// initTestCase) before anything reads the settings store or the notes file.
+class TempHome
+{
+public:
+    TempHome()
+        : m_oldConfig(qgetenv("XDG_CONFIG_HOME"))
+        , m_oldData(qgetenv("XDG_DATA_HOME"))
+    {
+        QDir root(m_dir.path());
+        root.mkpath(QStringLiteral("config"));
+        root.mkpath(QStringLiteral("data"));
+        qputenv("XDG_CONFIG_HOME", configPath().toLocal8Bit());
+        qputenv("XDG_DATA_HOME", dataPath().toLocal8Bit());
+    }
+    ~TempHome()
+    {
+        qputenv("XDG_CONFIG_HOME", m_oldConfig);
+        qputenv("XDG_DATA_HOME", m_oldData);
+    }
+    TempHome(const TempHome &) = delete;
+    TempHome &operator=(const TempHome &) = delete;
+
+    QString configPath() const { return m_dir.path() + QStringLiteral("/config"); }
+    QString dataPath() const { return m_dir.path() + QStringLiteral("/data"); }
+    QString settingsFile() const { return configPath() + QStringLiteral("/Made by Vaskel.conf"); }
+    QString notesFile() const { return dataPath() + QStringLiteral("/Parlanto.txt"); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_oldConfig;
+    QByteArray m_oldData;
+};
