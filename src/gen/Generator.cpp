@@ -1,10 +1,318 @@
 #include "Generator.h"
 
-// Placeholder until the generator lands; keeps the libraries linkable.
+#include "Blanks.h"
+
+#include <QStringBuilder>
+
+namespace {
+
+// The Visual Basic constant behind each option member and check box. The captions belong to the
+// window; what goes into the code depends only on the member's index.
+struct VbConstant {
+    int value;
+    QStringView name;
+};
+
+// Option_Button: the index is the value.
+constexpr VbConstant buttonSets[] = {{0, u"vbOKOnly"}, {1, u"vbOKCancel"}, {2, u"vbAbortRetryIgnore"},
+    {3, u"vbYesNoCancel"}, {4, u"vbYesNo"}, {5, u"vbRetryCancel"}};
+// Option_Symbol: member 0 ("kein Symbol") adds nothing.
+constexpr VbConstant icons[]
+    = {{16, u"vbCritical"}, {32, u"vbQuestion"}, {48, u"vbExclamation"}, {64, u"vbInformation"}};
+// Option_Standartfläche: member 0 would be vbDefaultButton1, which is never written.
+constexpr VbConstant defaultButtons[]
+    = {{256, u"vbDefaultButton2"}, {512, u"vbDefaultButton3"}, {768, u"vbDefaultButton4"}};
+constexpr VbConstant helpButton = {16384, u"vbMsgBoxHelpButton"};
+constexpr VbConstant rightToLeftReading = {1048576, u"vbMsgBoxRtlReading"};
+constexpr VbConstant rightAligned = {524288, u"vbMsgBoxRight"};
+
+// Option_InputBoxBedingung, by index.
+constexpr QStringView operators[] = {u"=", u"<", u">", u"<>", u">=", u"<="};
+// Option_Norm 0 to 5, by index; member 6 compares with the text of Text_Bedinung.
+constexpr QStringView comparedConstants[]
+    = {u"vbYes", u"vbNo", u"vbCancel", u"vbRetry", u"vbIgnore", u"vbAbort"};
+constexpr int customComparedValue = 6;
+// Option_Default, by index; member 2 is the literal text of Text_Vorgabe.
+constexpr QStringView defaultArguments[] = {u", Date", u", Time", {}, u", Now", u", Format(Date, \"dddd\")",
+    u", Year(Date)", u", Format(Date, \"mmmm\")", u", Format(Date, \"Ddd\")",
+    u", Format(Date, \"Long Date\")", u", Format(Time, \"hh:mm\")", u", Format(Date, \"mmm\")"};
+constexpr int literalDefault = 2;
+
+// The evaluation block of the complete form, by Option_Button index; %1 is the result variable.
+// The block closes the call line, so it starts with ")" and a line break and ends without one.
+// clang-format off
+constexpr QStringView evaluationBlocks[] = {
+    // 0 vbOKOnly
+    u")\r\n"
+    u"    'Auswertung\r\n"
+    u"    If %1 = 1 then\r\n"
+    u"\r\n"
+    u"    End if",
+    // 1 vbOKCancel
+    u")\r\n"
+    u"    'Auswertung\r\n"
+    u"    If %1 = vbOK then\r\n"
+    u"\r\n"
+    u"    Else\r\n"
+    u"        'Exit Sub\r\n"
+    u"    End if",
+    // 2 vbAbortRetryIgnore
+    u")\r\n"
+    u"    'Auswertung\r\n"
+    u"    If %1 = vbAbort then\r\n"
+    u"        'Exit Sub\r\n"
+    u"    ElseIf %1 = vbRetry then\r\n"
+    u"\r\n"
+    u"    Else\r\n"
+    u"\r\n"
+    u"    End if",
+    // 3 vbYesNoCancel
+    u")\r\n"
+    u"    'Auswertung\r\n"
+    u"    If %1 = vbYes then\r\n"
+    u"\r\n"
+    u"    ElseIf %1 = vbNo then\r\n"
+    u"\r\n"
+    u"    Else\r\n"
+    u"        'Exit Sub\r\n"
+    u"    End if",
+    // 4 vbYesNo
+    u")\r\n"
+    u"    'Auswertung\r\n"
+    u"    If %1 = vbYes then\r\n"
+    u"\r\n"
+    u"    Else\r\n"
+    u"\r\n"
+    u"    End if",
+    // 5 vbRetryCancel
+    u")\r\n"
+    u"    'Auswertung\r\n"
+    u"    If %1 = vbRetry then\r\n"
+    u"\r\n"
+    u"    Else\r\n"
+    u"        'Exit Sub\r\n"
+    u"    End if",
+};
+// clang-format on
+
+template <typename T, std::size_t N>
+QStringView entry(const T (&table)[N], const std::optional<int> &selected)
+{
+    if (!selected || *selected < 0 || *selected >= static_cast<int>(N))
+        return {};
+    return table[*selected];
+}
+
+bool isSet(int checkState)
+{
+    return checkState != 0;
+}
+
+// Steps 7 to 12 without the help arguments: the flag text (when asked for) and the flag number,
+// in their fixed order. The help button comes before the default button.
+int collectFlags(const BoxSettings &settings, QString *Slot_Flags)
+{
+    int Flag_Value = 0;
+    const auto add = [&](const VbConstant &flag) {
+        if (Slot_Flags)
+            *Slot_Flags += u" + " % flag.name;
+        Flag_Value += flag.value;
+    };
+    for (const VbConstant &buttonSet : buttonSets) {
+        if (settings.Option_Button == buttonSet.value) {
+            if (Slot_Flags)
+                *Slot_Flags = u", " % buttonSet.name;
+            Flag_Value = buttonSet.value;
+        }
+    }
+    for (const VbConstant &icon : icons) {
+        if (settings.Option_Symbol == icon.value)
+            add(icon);
+    }
+    if (isSet(settings.Check_Help))
+        add(helpButton);
+    for (const VbConstant &defaultButton : defaultButtons) {
+        if (settings.Option_Standartfläche == defaultButton.value)
+            add(defaultButton);
+    }
+    if (isSet(settings.Check_RightToLeft))
+        add(rightToLeftReading);
+    if (isSet(settings.Check_vbMsgBoxRight))
+        add(rightAligned);
+    return Flag_Value;
+}
+
+// " vbYes Then", " \"abc\" Then", or nothing when no Option_Norm member is selected.
+QString comparedValue(const BoxSettings &settings)
+{
+    if (settings.Option_Norm == customComparedValue)
+        return u" \"" % settings.Text_Bedinung % u"\" Then";
+    const QStringView constant = entry(comparedConstants, settings.Option_Norm);
+    if (constant.isEmpty())
+        return {};
+    return u" " % constant % u" Then";
+}
+
+QString msgBoxCode(
+    const BoxSettings &settings, const QString &Slot_Title, const QString &Slot_Prompt, QStringView name)
+{
+    QString Slot_Flags;
+    const int Flag_Value = collectFlags(settings, &Slot_Flags);
+
+    QString Slot_Help;
+    if (isSet(settings.Check_Help)) {
+        if (!trimBlanks(settings.txt_Helpfile).isEmpty() && !trimBlanks(settings.txt_Context).isEmpty())
+            Slot_Help = u", \"" % settings.txt_Helpfile % u"\", " % settings.txt_Context;
+        // The omitted title keeps its place in the argument list, even without help arguments.
+        if (Slot_Title.isEmpty())
+            Slot_Help.prepend(u", ");
+    }
+
+    QString Slot_Code;
+    QString Slot_Tail;
+    if (!isSet(settings.Check_IfThen)) {
+        Slot_Code = u"MsgBox \"" % Slot_Prompt % u"\"";
+    } else {
+        const QStringView operatorText = entry(operators, settings.Option_InputBoxBedingung);
+        if (!operatorText.isEmpty())
+            Slot_Tail = u") " % operatorText;
+        Slot_Tail += comparedValue(settings);
+        if (!isSet(settings.Check_Komplett)) {
+            Slot_Code = u"If Msgbox(\"" % Slot_Prompt % u"\"";
+        } else {
+            Slot_Code
+                = u"Dim " % name % u" As VbMsgBoxResult \r\n" % name % u" = MsgBox (\"" % Slot_Prompt % u"\"";
+            // The operator and compared value have no effect on the complete form.
+            const QStringView block = entry(evaluationBlocks, settings.Option_Button);
+            if (!block.isEmpty())
+                Slot_Tail = block.toString().arg(name);
+        }
+    }
+
+    if (settings.MsgBox_Codelaenge)
+        return Slot_Code % Slot_Flags % Slot_Title % Slot_Help % Slot_Tail;
+    if (Flag_Value != 0)
+        return Slot_Code % u", " % QString::number(Flag_Value) % Slot_Title % Slot_Help % Slot_Tail;
+    // Without flags the flag argument stays empty between two commas, unless nothing follows it.
+    if (!Slot_Title.isEmpty())
+        return Slot_Code % u", " % Slot_Title % Slot_Help % Slot_Tail;
+    return Slot_Code % Slot_Tail;
+}
+
+QString inputBoxCode(const BoxSettings &settings, QString Slot_Title, const QString &Slot_Prompt)
+{
+    const QString Slot_Tail = comparedValue(settings);
+    const QString &x = settings.txt_XPos;
+    const QString &y = settings.txt_YPos;
+
+    QString Slot_Code;
+    QString Slot_Position;
+    if (!isSet(settings.Check_IfThen)) {
+        Slot_Code = QStringLiteral("InputBox \"");
+        if (!x.isEmpty() && !y.isEmpty())
+            Slot_Position = u", " % x % u", " % y;
+        else if (!x.isEmpty())
+            Slot_Position = u", " % x;
+        else if (!y.isEmpty())
+            Slot_Position = u", ," % y;
+    } else {
+        const QStringView Slot_Operator = entry(operators, settings.Option_InputBoxBedingung);
+        Slot_Code = QStringLiteral("If InputBox (\"");
+        // The blanks differ by position: " ) " after an x position, two blanks before the compared
+        // value when no y position is given.
+        if (x.isEmpty() && y.isEmpty())
+            Slot_Position = u") " % Slot_Operator % u" " % Slot_Tail;
+        else if (x.isEmpty())
+            Slot_Position = u", ," % y % u") " % Slot_Operator % Slot_Tail;
+        else if (y.isEmpty())
+            Slot_Position = u", " % x % u" ) " % Slot_Operator % u" " % Slot_Tail;
+        else
+            Slot_Position = u", " % x % u", " % y % u" ) " % Slot_Operator % Slot_Tail;
+    }
+
+    QString Slot_Default;
+    if (settings.Option_Default == literalDefault)
+        Slot_Default = u", \"" % settings.Text_Vorgabe % u"\"";
+    else
+        Slot_Default = entry(defaultArguments, settings.Option_Default).toString();
+
+    // The omitted title leaves its argument empty, so the default value stays third.
+    if (Slot_Title.isEmpty())
+        Slot_Title = QStringLiteral(", ");
+
+    return Slot_Code % Slot_Prompt % u"\"" % Slot_Title % Slot_Default % Slot_Position;
+}
+
+} // namespace
+
 GeneratedCode generateCode(const BoxSettings &settings)
 {
-    return {settings.txt_Dim, std::nullopt};
+    GeneratedCode result;
+
+    // Name fallback: a name of blanks only becomes "X" in the window, whichever tab is active.
+    result.txt_Dim = trimBlanks(settings.txt_Dim).isEmpty() ? QStringLiteral("X") : settings.txt_Dim;
+    const QStringView name = trimBlanks(result.txt_Dim);
+
+    // The other tabs have no code, and the result boxes keep what they hold: the title and the
+    // prompt are not needed there.
+    if (settings.SSTab != 0 && settings.SSTab != 1)
+        return result;
+
+    QString Slot_Title;
+    if (!isSet(settings.Check_Title))
+        Slot_Title = u", \"" % settings.Text_Titel % u"\"";
+
+    const QString Slot_Enter = lineBreakSeparator(settings.Combo_Enter);
+    const QString Slot_Prompt = convertLineBreaks(settings.Text_MSGBOX, Slot_Enter);
+
+    if (settings.SSTab == 0)
+        result.code = msgBoxCode(settings, Slot_Title, Slot_Prompt, name);
+    else
+        result.code = inputBoxCode(settings, Slot_Title, Slot_Prompt);
+    return result;
 }
-QString lineBreakSeparator(int) { return {}; }
-QString convertLineBreaks(const QString &prompt, const QString &) { return prompt; }
-int flagValue(const BoxSettings &) { return 0; }
+
+QString lineBreakSeparator(int comboEnterIndex)
+{
+    switch (comboEnterIndex) {
+    case 0:
+        return QStringLiteral("\" & vbCr & \"");
+    case 1:
+        return QStringLiteral("\" & vbCrLf & \"");
+    default:
+        return QStringLiteral("\" & Chr(13) & \"");
+    }
+}
+
+QString convertLineBreaks(const QString &prompt, const QString &separator)
+{
+    const qsizetype crCount = prompt.count(u'\r');
+    if (crCount == 0)
+        return prompt;
+
+    // Every CR grows the text by at most the separator less the CR itself; the surplus is cut
+    // off at the end, without moving the text. Line breaks come close together, so characters
+    // are copied one by one rather than in many tiny blocks.
+    QString converted(prompt.size() + crCount * (separator.size() - 1), Qt::Uninitialized);
+    QChar *out = converted.data();
+    const QChar *in = prompt.constBegin();
+    const QChar *const end = prompt.constEnd();
+    while (in != end) {
+        if (*in != u'\r') {
+            *out++ = *in++;
+            continue;
+        }
+        for (const QChar c : separator)
+            *out++ = c;
+        // The character after the CR goes with it, whatever it is (normally the LF of CR LF). A CR
+        // at the very end has nothing after it and becomes the separator alone.
+        in += (end - in >= 2) ? 2 : 1;
+    }
+    converted.resize(out - converted.constData());
+    return converted;
+}
+
+int flagValue(const BoxSettings &settings)
+{
+    return collectFlags(settings, nullptr);
+}
