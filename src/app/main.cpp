@@ -1,7 +1,41 @@
+#include "ui/MainWindow.h"
+#include "ui/ShutdownSignals.h"
+#include "ui/VbDialogs.h"
+
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Parlanto"));
+    QApplication::setOrganizationName(QStringLiteral("Made by Vaskel"));
+    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
+                                            .arg(PARLANTO_VERSION_MAJOR)
+                                            .arg(PARLANTO_VERSION_MINOR)
+                                            .arg(PARLANTO_VERSION_PATCH));
+    QApplication::setDesktopFileName(QStringLiteral("parlanto"));
+
+    // The window speaks German, so Qt's own texts (the text boxes' context menus) do too.
+    QTranslator qtTranslator;
+    if (qtTranslator.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTranslator);
+
+    // Ending the program from outside, or with the desktop session, closes the window like its
+    // close box does, so remembered settings and the notes are saved first. exit() also ends the
+    // loop of a dialog that may be open at that moment. The handlers are in place before the
+    // window loads, so a signal that arrives during start-up is not lost either.
+    ShutdownSignals shutdownSignals;
+    MainWindow window(makeVbDialogs());
+    const auto endProgram = [&window] {
+        window.close();
+        QCoreApplication::exit(0);
+    };
+    QObject::connect(&shutdownSignals, &ShutdownSignals::requested, &window, endProgram);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, endProgram);
+
+    window.show();
+    return app.exec();
 }

@@ -1,5 +1,65 @@
 #include "CopyCommand.h"
 
-// Placeholder until the copy command lands; keeps the libraries linkable.
-void runCopyCommand(const CopyContext &, const QString &, const QDateTime &, const QLocale &) { }
-QString notesWithCode(const QString &notes, const QString &, const QDateTime &, const QLocale &) { return notes; }
+#include "VbDialogs.h"
+#include "store/SettingsStore.h"
+#include "store/TitleHistory.h"
+#include "store/WindowControls.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace {
+
+constexpr int InformationStyle = 64; // vbInformation with vbOKOnly
+
+// Date and time as a Windows user of that locale reads them: the short date with a four-digit
+// year (24.12.2003) and the long time without a time zone (18:05:09).
+QString shortDate(const QDate &date, const QLocale &locale)
+{
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return locale.toString(date, format);
+}
+
+QString longTime(const QTime &time, const QLocale &locale)
+{
+    QString format = locale.timeFormat(QLocale::LongFormat);
+    format.remove(QLatin1Char('t'));
+    return locale.toString(time, format.trimmed());
+}
+
+} // namespace
+
+QString notesWithCode(const QString &notes, const QString &code, const QDateTime &now, const QLocale &locale)
+{
+    const QString header = QLatin1String("--- Erzeugt am ") + shortDate(now.date(), locale) + QLatin1Char(' ')
+        + longTime(now.time(), locale) + QLatin1Char(' ') + QString(64, QLatin1Char('-'));
+    QString result = notes;
+    if (!result.isEmpty())
+        result += QLatin1String("\r\n\r\n");
+    result += header + QLatin1String("\r\n") + code;
+    return result;
+}
+
+void runCopyCommand(
+    const CopyContext &context, const QString &code, const QDateTime &now, const QLocale &locale)
+{
+    if (QClipboard *clipboard = QGuiApplication::clipboard()) {
+        clipboard->clear();
+        clipboard->setText(code);
+    }
+
+    if (context.window.check(CheckBox::Check_VBCodeListe) != 0)
+        context.window.setNotes(notesWithCode(context.window.notes(), code, now, locale));
+
+    TitleHistory::addTitle(context.store, context.window);
+
+    if (!context.window.menuChecked(MenuItem::NoMsgbox_Zwischenablage)) {
+        MsgBoxCall notice;
+        notice.prompt = QObject::tr("Code wurde kopiert.");
+        notice.style = InformationStyle;
+        notice.title = QStringLiteral("Parlanto");
+        context.dialogs.msgBox(context.parent, notice);
+    }
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QObject>
+
+class QSocketNotifier;
+
+// Turns SIGTERM, SIGINT and SIGHUP into a Qt signal on the main thread, so that ending the program
+// from outside runs the same shut-down as closing the window. The handler only writes one byte
+// into a socket pair; everything else happens in the event loop.
+class ShutdownSignals : public QObject {
+    Q_OBJECT
+public:
+    explicit ShutdownSignals(QObject *parent = nullptr);
+    ~ShutdownSignals() override;
+
+signals:
+    void requested();
+
+private:
+    QSocketNotifier *m_notifier = nullptr;
+};
