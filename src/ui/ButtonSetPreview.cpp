@@ -1,0 +1,123 @@
+#include "ButtonSetPreview.h"
+
+#include <QCoreApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QWidget>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ButtonSetPreview", text);
+}
+
+QFont miniatureFont(const QWidget &look, qreal points, bool bold = false)
+{
+    QFont font = look.font();
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+QStringList ButtonSetPreview::captions(int set)
+{
+    switch (set) {
+    case 0:
+        return {tr("OK")};
+    case 1:
+        return {tr("OK"), tr("Abbrechen")};
+    case 2:
+        return {tr("Abbrechen"), tr("Wiederholen"), tr("Ignorieren")};
+    case 3:
+        return {tr("Ja"), tr("Nein"), tr("Abbrechen")};
+    case 4:
+        return {tr("Ja"), tr("Nein")};
+    case 5:
+        return {tr("Wiederholen"), tr("Abbrechen")};
+    default:
+        return {};
+    }
+}
+
+QPixmap ButtonSetPreview::picture(int set, const QWidget &look)
+{
+    if (set < 0 || set >= setCount)
+        return {};
+    const qreal ratio = look.devicePixelRatioF();
+    QPixmap &cached = m_pictures[set];
+    if (!cached.isNull() && qFuzzyCompare(cached.devicePixelRatio(), ratio))
+        return cached;
+
+    const QStringList buttons = captions(set);
+    const QFont buttonFont = miniatureFont(look, 6.5);
+    const QFontMetrics buttonMetrics(buttonFont);
+    constexpr int buttonHeight = 15;
+    constexpr int buttonGap = 4;
+    int buttonWidth = 40;
+    for (const QString &caption : buttons)
+        buttonWidth = qMax(buttonWidth, buttonMetrics.horizontalAdvance(caption) + 10);
+    const int rowWidth = int(buttons.size()) * buttonWidth + (int(buttons.size()) - 1) * buttonGap;
+
+    const QSize size = pictureSize();
+    const int boxWidth = qMin(size.width() - 2, qMax(rowWidth + 16, 110));
+    const QRect box((size.width() - boxWidth) / 2, 0, boxWidth, size.height() - 1);
+
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+
+    // Frame and face of the little window.
+    const QPalette &palette = look.palette();
+    painter.setPen(palette.color(QPalette::Mid));
+    painter.setBrush(palette.color(QPalette::Window));
+    painter.drawRect(box);
+
+    // Title bar with a close box.
+    const QRect titleBar(box.left() + 1, box.top() + 1, box.width() - 1, 11);
+    QLinearGradient gradient(titleBar.topLeft(), titleBar.topRight());
+    gradient.setColorAt(0, QColor(0, 0, 128));
+    gradient.setColorAt(1, QColor(16, 132, 208));
+    painter.fillRect(titleBar, gradient);
+    painter.setFont(miniatureFont(look, 5.5, true));
+    painter.setPen(Qt::white);
+    painter.drawText(titleBar.adjusted(4, 0, -14, 0), Qt::AlignLeft | Qt::AlignVCenter, tr("Titel"));
+    const QRect closeBox(titleBar.right() - 10, titleBar.top() + 2, 8, 7);
+    painter.fillRect(closeBox, palette.color(QPalette::Button));
+    painter.setPen(palette.color(QPalette::ButtonText));
+    painter.drawLine(closeBox.topLeft() + QPoint(2, 1), closeBox.bottomRight() - QPoint(2, 1));
+    painter.drawLine(closeBox.bottomLeft() + QPoint(2, -1), closeBox.topRight() + QPoint(-2, 1));
+
+    // A short prompt.
+    painter.setFont(miniatureFont(look, 6));
+    painter.setPen(palette.color(QPalette::WindowText));
+    painter.drawText(QRect(box.left() + 8, titleBar.bottom() + 1, box.width() - 16, 12),
+        Qt::AlignLeft | Qt::AlignVCenter, tr("Hallo Welt"));
+
+    // The buttons, drawn by the style as real push buttons.
+    painter.setFont(buttonFont);
+    int x = box.left() + (box.width() - rowWidth) / 2;
+    const int y = box.bottom() - buttonHeight - 3;
+    for (int i = 0; i < buttons.size(); ++i) {
+        QStyleOptionButton option;
+        option.initFrom(&look);
+        option.state = QStyle::State_Enabled | QStyle::State_Raised;
+        if (i == 0)
+            option.features |= QStyleOptionButton::DefaultButton;
+        option.rect = QRect(x, y, buttonWidth, buttonHeight);
+        option.text = buttons.at(i);
+        option.fontMetrics = buttonMetrics;
+        look.style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, &look);
+        painter.setPen(palette.color(QPalette::ButtonText));
+        painter.drawText(option.rect, Qt::AlignCenter, option.text);
+        x += buttonWidth + buttonGap;
+    }
+    painter.end();
+    cached = pixmap;
+    return cached;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QLabel>
+
+// A picture that reports a click, like a picture box: the icons beside the symbol options and the
+// logo. A click is a press and a release of the left button over the picture.
+class PictureBox : public QLabel {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget *parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    bool m_pressed = false;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QString>
+#include <QTextDocument>
+
+// The program's texts break lines with CR LF; Qt's text boxes hold LF. Every text that crosses
+// between a multi-line box and the program passes through these two functions.
+namespace TextBoxBreaks {
+
+// CR LF, and a CR on its own, become LF.
+inline QString toWidget(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+// The text of a box with CR LF line breaks; characters such as the non-breaking space stay as
+// they are (toPlainText would turn it into a blank).
+inline QString fromWidget(const QPlainTextEdit *box)
+{
+    QString text = box->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return text;
+}
+
+} // namespace TextBoxBreaks

@@ -1,0 +1,180 @@
+#include "WindowLook.h"
+
+#include "ui_MainWindow.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QStyle>
+#include <QSvgRenderer>
+
+namespace WindowLook {
+
+QColor labelBlue()
+{
+    return QColor(0, 0, 128);
+}
+QColor warningRed()
+{
+    return QColor(192, 0, 0);
+}
+QColor hintRed()
+{
+    return QColor(128, 0, 0);
+}
+QColor noteYellow()
+{
+    return QColor(255, 255, 192);
+}
+QColor lightGrey()
+{
+    return QColor(224, 224, 224);
+}
+QColor white()
+{
+    return QColor(255, 255, 255);
+}
+
+QFont windowFont()
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(8);
+    return font;
+}
+
+QFont packFont(qreal points)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(points);
+    return font;
+}
+
+QFont smallLabelFont()
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(6.75);
+    return font;
+}
+
+void setBackground(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Base, colour);
+    widget->setPalette(palette);
+}
+
+QColor background(const QWidget *widget)
+{
+    return widget->palette().color(QPalette::Base);
+}
+
+QPixmap resourcePicture(const QString &path, const QSize &size, qreal ratio)
+{
+    QSvgRenderer renderer(path);
+    if (!renderer.isValid())
+        return {};
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return pixmap;
+}
+
+namespace {
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+// The glyph of a pack button: the desktop theme's icon when there is one, else the program's own
+// drawing, else the style's standard icon.
+QIcon glyph(
+    const char *themeName, const QString &resource, QStyle::StandardPixmap standard, const QStyle &style)
+{
+    const QString name = QLatin1String(themeName);
+    if (QIcon::hasThemeIcon(name))
+        return QIcon::fromTheme(name);
+    if (QFile::exists(resource))
+        return QIcon(resource);
+    return style.standardIcon(standard);
+}
+
+// The pack-button caption in 8 pt when it fits, else in 7.5 pt.
+void fitPackFont(PackButton *button)
+{
+    button->setFont(packFont(8));
+    const QString caption = QString(button->text()).remove(QLatin1Char('&'));
+    if (QFontMetrics(button->font()).horizontalAdvance(caption) > button->captionRect().width())
+        button->setFont(packFont(7.5));
+}
+
+} // namespace
+
+void apply(Ui::MainWindow &ui, QWidget &window)
+{
+    window.setFont(windowFont());
+    const QStyle &style = *window.style();
+    const qreal ratio = window.devicePixelRatioF();
+
+    window.setWindowIcon(QIcon(QStringLiteral(":/pictures/parlanto.svg")));
+    ui.Image1->setPixmap(resourcePicture(QStringLiteral(":/pictures/banner.svg"), QSize(264, 54), ratio));
+    ui.Logo->setPixmap(resourcePicture(QStringLiteral(":/pictures/logo.svg"), QSize(74, 30), ratio));
+    ui.Image2->setPixmap(resourcePicture(QStringLiteral(":/pictures/position.svg"), QSize(200, 87), ratio));
+
+    const QPixmap stop = style.standardIcon(QStyle::SP_MessageBoxCritical).pixmap(32, 32);
+    const QPixmap question = style.standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32);
+    const QPixmap exclamation = style.standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32);
+    const QPixmap information = style.standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32);
+    ui.PictureLogo_16_->setPixmap(stop);
+    ui.PictureLogo_32_->setPixmap(question);
+    ui.PictureLogo_48_->setPixmap(exclamation);
+    ui.PictureLogo_64_->setPixmap(information);
+    ui.PictureLogo_0_->setPixmap(information);
+    ui.Image3->setPixmap(exclamation);
+
+    const struct {
+        PackButton *button;
+        const char *themeName;
+        const char *resource;
+        QStyle::StandardPixmap standard;
+    } packButtons[] = {
+        {ui.cmd_Test, "media-playback-start", ":/glyphs/test.svg", QStyle::SP_MediaPlay},
+        {ui.cmd_Copy, "edit-copy", ":/glyphs/copy.svg", QStyle::SP_FileDialogNewFolder},
+        {ui.cmd_Ende, "application-exit", ":/glyphs/close.svg", QStyle::SP_DialogCloseButton},
+        {ui.cmd_Löschen, "edit-delete", ":/glyphs/delete.svg", QStyle::SP_TrashIcon},
+        {ui.cmd_HelpFile, "help-contents", ":/glyphs/help.svg", QStyle::SP_DialogHelpButton},
+    };
+    for (const auto &pack : packButtons) {
+        pack.button->setIcon(glyph(pack.themeName, QLatin1String(pack.resource), pack.standard, style));
+        fitPackFont(pack.button);
+    }
+
+    for (QLabel *label :
+        {ui.Label1, ui.Label3_0_, ui.Label3_1_, ui.Label_0_, ui.LabelHilfe_0_, ui.LabelHilfe_1_})
+        setTextColour(label, labelBlue());
+    setTextColour(ui.Label8_1_, warningRed());
+    setTextColour(ui.Label6, hintRed());
+    for (QLabel *label : {ui.LabelHilfe_0_, ui.LabelHilfe_1_})
+        label->setFont(smallLabelFont());
+
+    setBackground(ui.Text1, noteYellow());
+    setBackground(ui.Liste_Lager, noteYellow());
+    setBackground(ui.txt_Helpfile, white());
+    setBackground(ui.txt_Context, white());
+
+    // Labels that are sized to their text keep their place and take the width their text needs.
+    for (QLabel *label : {ui.Label3_0_, ui.Label1, ui.Label8_0_, ui.Label7_0_, ui.Label7_1_, ui.LabelHilfe_0_,
+             ui.LabelHilfe_1_, ui.Label2, ui.Label4_0_, ui.Label4_1_})
+        label->adjustSize();
+
+    QFile definition(QStringLiteral(":/text/definition.txt"));
+    if (definition.open(QIODevice::ReadOnly))
+        ui.Text1->setPlainText(QString::fromUtf8(definition.readAll()));
+}
+
+} // namespace WindowLook
