@@ -1,0 +1,69 @@
+#include "TitleHistory.h"
+
+#include "SettingsBatch.h"
+#include "SettingsStore.h"
+#include "WindowControls.h"
+
+#include <QStringList>
+
+namespace TitleHistory {
+
+namespace {
+
+// Only the space character counts as a blank; tabs and line breaks stay.
+QString trimBlanks(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin] == u' ')
+        ++begin;
+    while (end > begin && text[end - 1] == u' ')
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+QString readSlot(const SettingsStore &store, int n)
+{
+    return store.readValue(SettingsStore::application(), SettingsStore::section(), slotKey(n), QString());
+}
+
+} // namespace
+
+QString slotKey(int n)
+{
+    return QStringLiteral("Top") + QString::number(n);
+}
+
+void fillTitleList(const SettingsStore &store, WindowControls &window)
+{
+    for (int n = 1; n <= slotCount; ++n) {
+        const QString title = readSlot(store, n);
+        if (!title.isEmpty())
+            window.addTitleListItem(title);
+    }
+}
+
+void addTitle(SettingsStore &store, WindowControls &window)
+{
+    const QString title = trimBlanks(window.text(TextField::Text_Titel));
+
+    QStringList stored;
+    for (int n = 1; n <= slotCount; ++n)
+        stored.append(readSlot(store, n));
+    if (stored.contains(title))
+        return;
+
+    // The shift reaches the disk as a whole or not at all, so no title ever stands in two slots.
+    // A failure is passed over; the refill below shows whatever the store holds.
+    const SettingsBatch batch;
+    for (int n = 1; n < slotCount; ++n)
+        store.writeValue(SettingsStore::application(), SettingsStore::section(), slotKey(n), stored.at(n));
+    store.writeValue(SettingsStore::application(), SettingsStore::section(), slotKey(slotCount), title);
+
+    const QString kept = window.text(TextField::Text_Titel);
+    window.clearTitleList();
+    fillTitleList(store, window);
+    window.setText(TextField::Text_Titel, kept);
+}
+
+} // namespace TitleHistory

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class SettingsStore;
+class WindowControls;
+
+// The titles of earlier copies, offered in the drop-down list of Text_Titel. They live in twenty
+// slots "Top1" (oldest) to "Top20" (newest) of the section "Parlanto"; nothing is held in memory,
+// every look and every refill reads the store.
+namespace TitleHistory {
+
+constexpr int slotCount = 20;
+
+// Adds the title of every non-empty slot to the list; the box's text stays as it is.
+void fillTitleList(const SettingsStore &store, WindowControls &window);
+// Records the box's title, blanks trimmed, unless a slot already holds exactly that text.
+void addTitle(SettingsStore &store, WindowControls &window);
+// "Top" followed by n, for n from 1 to 20.
+QString slotKey(int n);
+
+} // namespace TitleHistory
