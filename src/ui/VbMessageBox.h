@@ -1,0 +1,60 @@
+#pragma once
+
+#include "gen/LiveTest.h"
+
+#include <QDialog>
+#include <QList>
+#include <QUrl>
+#include <functional>
+
+class QPushButton;
+
+// Visual Basic's results of a message box.
+namespace VbResult {
+constexpr int vbOK = 1;
+constexpr int vbCancel = 2;
+constexpr int vbAbort = 3;
+constexpr int vbRetry = 4;
+constexpr int vbIgnore = 5;
+constexpr int vbYes = 6;
+constexpr int vbNo = 7;
+} // namespace VbResult
+
+// A message box that behaves like Visual Basic's MsgBox. The style number chooses the buttons
+// (in Visual Basic's order, German captions), the icon, the default button, a Help button,
+// right-to-left reading and right alignment; the prompt is plain text whose CR LF, CR and LF all
+// break lines. exec() returns the Visual Basic result of the button the user chose. Escape and
+// the close box answer only where Visual Basic's box lets them: with a Cancel button (vbCancel)
+// or with the OK button alone (vbOK). Help (the button or F1) opens the help file, when one was
+// passed, with the desktop's handler and leaves the box open.
+class VbMessageBox : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit VbMessageBox(const MsgBoxCall &call, QWidget *parent = nullptr);
+
+    // The buttons in Visual Basic's order, the Help button last; the order on screen is mirrored
+    // with right-to-left reading.
+    QList<QPushButton *> buttons() const { return m_buttons; }
+
+    // The result that Escape and the close box give; 0 when they do nothing.
+    int escapeResult() const { return m_escapeResult; }
+
+    // How the help file is opened; by default the desktop's handler for the file.
+    void setUrlOpener(std::function<bool(const QUrl &)> opener) { m_openUrl = std::move(opener); }
+
+public slots:
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void addButtons(qint32 style, bool withHelp);
+    void showHelp();
+
+    QList<QPushButton *> m_buttons;
+    int m_escapeResult = 0;
+    QString m_helpFile;
+    std::function<bool(const QUrl &)> m_openUrl;
+};
