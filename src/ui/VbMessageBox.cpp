@@ -161,8 +161,11 @@ VbMessageBox::VbMessageBox(const MsgBoxCall &call, QWidget *parent)
     layout->addLayout(content);
     layout->addSpacing(2 * st->pixelMetric(QStyle::PM_LayoutVerticalSpacing, nullptr, this));
     layout->addLayout(buttonRow);
-    // Wide enough for the title to show in full in the title bar, beside the window's buttons.
-    const int titleWidth = QFontMetrics(font()).horizontalAdvance(call.title) + 120;
+    // Wide enough for the title to show in full in the title bar, beside the window's icon and
+    // buttons. Title bars mostly use a bold font a little larger than the dialog's.
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(call.title) * 11 / 10 + 160;
     layout->addStrut(qMin(titleWidth, boxMaxWidth) - left - right);
 
     setAccessibleDescription(vbDisplayLineBreaks(call.prompt));

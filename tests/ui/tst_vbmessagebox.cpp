@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -480,6 +481,8 @@ void TestVbMessageBox::title_data()
     QTest::addRow("empty") << QString();
     QTest::addRow("error box") << QStringLiteral("Error ID:13");
     QTest::addRow("blanks and umlauts kept") << QStringLiteral("  Prüfung  ");
+    QTest::addRow("longer than the prompt")
+        << QStringLiteral("Ein ziemlich langer Titel für ein kurzes Meldungsfeld");
 }
 
 void TestVbMessageBox::title()
@@ -490,9 +493,15 @@ void TestVbMessageBox::title()
     call.title = title;
     QString widgetTitle;
     QString windowTitle;
+    int boxWidth = 0;
+    int titleWidth = 0;
     runMessageBox(call, [&](VbMessageBox *box) {
         widgetTitle = box->windowTitle();
         windowTitle = box->windowHandle()->title();
+        boxWidth = box->width();
+        QFont bold = box->font();
+        bold.setBold(true);
+        titleWidth = QFontMetrics(bold).horizontalAdvance(title);
         clickFirst(box);
     });
     QCOMPARE(widgetTitle, title);
@@ -501,6 +510,10 @@ void TestVbMessageBox::title()
         QVERIFY2(windowTitle.trimmed().isEmpty(), qPrintable(windowTitle));
     else
         QCOMPARE(windowTitle, title);
+    // The box is wide enough for its title in a bold title-bar font, with room for the window's
+    // buttons beside it.
+    QVERIFY2(
+        boxWidth >= titleWidth + 100, qPrintable(QStringLiteral("%1 < %2").arg(boxWidth).arg(titleWidth)));
 }
 
 void TestVbMessageBox::promptLines_data()
