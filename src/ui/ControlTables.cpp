@@ -9,7 +9,7 @@ namespace {
 
 template <typename T> void name(T *object, const char *group, int index)
 {
-    object->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(group)).arg(index));
+    object->setObjectName(QStringLiteral("%1(%2)").arg(QString::fromUtf8(group)).arg(index));
 }
 
 } // namespace

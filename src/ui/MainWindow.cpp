@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QScreen>
+#include <QStyle>
 
 namespace {
 
@@ -60,8 +61,7 @@ void MainWindow::centreOnScreen()
     const QScreen *screen = this->screen();
     if (!screen)
         return;
-    const QRect available = screen->availableGeometry();
-    move(available.center() - rect().center());
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

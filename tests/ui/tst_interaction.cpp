@@ -1,0 +1,550 @@
+// The interaction rules of the main window: which input regenerates the code and which setting
+// it saves at once, the enabling and colour rules, the digit filter, the blank removal of the
+// variable name, the code form pair and the limit of the prompt box.
+
+#include "WindowFixture.h"
+#include "ui/WindowLook.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <functional>
+
+using WindowStep = std::function<void(WindowFixture &)>;
+Q_DECLARE_METATYPE(WindowStep)
+
+class TestInteraction : public QObject {
+    Q_OBJECT
+private slots:
+    void eventTable_data();
+    void eventTable();
+    void conditionControlsFollowIfThen();
+    void ownComparisonValue();
+    void defaultKindEnablesTextVorgabe_data();
+    void defaultKindEnablesTextVorgabe();
+    void titleSwitch();
+    void helpFieldsShowAndHide();
+    void digitFilter_data();
+    void digitFilter();
+    void digitFilterDropsPaste();
+    void blankRemoval_data();
+    void blankRemoval();
+    void codeFormPair_data();
+    void codeFormPair();
+    void promptLimit_data();
+    void promptLimit();
+    void iconPictures();
+    void buttonSetPreview();
+    void titleList();
+    void checkValues();
+    void selectOptionRejectsUnknownMembers();
+};
+
+namespace {
+
+constexpr int noKey = -1;
+const QString unsaved = QStringLiteral("unsaved");
+
+WindowStep clickButton(const char *name)
+{
+    return [name](WindowFixture &f) { f.find<QAbstractButton>(QString::fromUtf8(name))->click(); };
+}
+WindowStep typeInto(const char *name, const char *text)
+{
+    return [name, text](WindowFixture &f) {
+        QTest::keyClicks(f.find<QWidget>(QString::fromUtf8(name)), QString::fromUtf8(text));
+    };
+}
+WindowStep trigger(const char *name)
+{
+    return [name](WindowFixture &f) { f.action(QString::fromUtf8(name))->trigger(); };
+}
+const WindowStep nothing = [](WindowFixture &) {};
+const WindowStep ifThenOn = [](WindowFixture &f) { f.checkBox("Check_IfThen")->click(); };
+
+} // namespace
+
+void TestInteraction::eventTable_data()
+{
+    QTest::addColumn<WindowStep>("prepare");
+    QTest::addColumn<WindowStep>("act");
+    QTest::addColumn<bool>("regenerates");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("saved");
+
+    const auto row = [](const char *name, WindowStep prepare, WindowStep act, bool regenerates,
+                         int key = noKey, const char *saved = "") {
+        QTest::addRow("%s", name) << prepare << act << regenerates << key << QString::fromUtf8(saved);
+    };
+    row("Text_Titel typed", nothing, typeInto("Text_Titel", "x"), true);
+    row(
+        "Text_Titel chosen from its list",
+        [](WindowFixture &f) { f.window->addTitleListItem(QStringLiteral("Aus der Liste")); },
+        [](WindowFixture &f) { f.titleBox()->setCurrentIndex(0); }, true);
+    row("Check_Title", nothing, clickButton("Check_Title"), true, int(SettingKey::NoTitle), "unsaved");
+    row("Text_MSGBOX typed", nothing, typeInto("Text_MSGBOX", "!"), true, int(SettingKey::BoxText),
+        "unsaved");
+    row(
+        "Combo_Enter chosen", nothing,
+        [](WindowFixture &f) { f.find<QComboBox>("Combo_Enter")->setCurrentIndex(2); }, true,
+        int(SettingKey::Combo_Enter), "unsaved");
+    row("Option_MsgBox(1)", nothing, clickButton("Option_MsgBox(1)"), true,
+        int(SettingKey::MsgBox_Codelaenge), "1");
+    row(
+        "SSTab to InputBox", nothing, [](WindowFixture &f) { f.tabs()->setCurrentIndex(1); }, true);
+    row("Option_Button(3)", nothing, clickButton("Option_Button(3)"), true, int(SettingKey::Button), "3");
+    row("Option_Symbol(48)", nothing, clickButton("Option_Symbol(48)"), true, int(SettingKey::Symbol), "48");
+    row("Option_Standartfläche(512)", nothing, clickButton("Option_Standartfläche(512)"), true,
+        int(SettingKey::Default), "512");
+    row("Check_RightToLeft", nothing, clickButton("Check_RightToLeft"), true,
+        int(SettingKey::Check_RightToLeft), "1");
+    row("Check_vbMsgBoxRight", nothing, clickButton("Check_vbMsgBoxRight"), true,
+        int(SettingKey::Check_vbMsgBoxRight), "1");
+    row("Check_Help", nothing, clickButton("Check_Help"), true, int(SettingKey::HelpButton), "1");
+    row("txt_Helpfile typed", clickButton("Check_Help"), typeInto("txt_Helpfile", "h"), true,
+        int(SettingKey::txt_Helpfile), "unsaved");
+    row("txt_Context typed", clickButton("Check_Help"), typeInto("txt_Context", "5"), true,
+        int(SettingKey::txt_Context), "unsaved");
+    row("Option_Default(5)", nothing, clickButton("Option_Default(5)"), true, int(SettingKey::Option_Default),
+        "5");
+    row("Text_Vorgabe typed", nothing, typeInto("Text_Vorgabe", "v"), true, int(SettingKey::Text_Vorgabe),
+        "unsaved");
+    row("txt_XPos typed", nothing, typeInto("txt_XPos", "1"), true, int(SettingKey::XPos), "unsaved");
+    row("txt_YPos typed", nothing, typeInto("txt_YPos", "2"), true, int(SettingKey::YPos), "unsaved");
+    row("Check_IfThen", nothing, clickButton("Check_IfThen"), false, int(SettingKey::Check_IfThen),
+        "unsaved");
+    row("txt_Dim typed", ifThenOn, typeInto("txt_Dim", "a"), false, int(SettingKey::txt_Dim), "unsaved");
+    row("Check_Komplett", ifThenOn, clickButton("Check_Komplett"), false, int(SettingKey::Check_Komplett),
+        "1");
+    row("Option_InputBoxBedingung(2)", ifThenOn, clickButton("Option_InputBoxBedingung(2)"), false,
+        int(SettingKey::Option_InputBoxBedingung), "2");
+    row("Option_Norm(6)", ifThenOn, clickButton("Option_Norm(6)"), false, int(SettingKey::Option_Norm), "6");
+    row(
+        "Text_Bedinung typed",
+        [](WindowFixture &f) {
+            f.checkBox("Check_IfThen")->click();
+            f.option("Option_Norm(6)")->click();
+        },
+        typeInto("Text_Bedinung", "b"), false, int(SettingKey::Text_Bedinung), "unsaved");
+    row("Check_VBCodeListe", nothing, clickButton("Check_VBCodeListe"), false,
+        int(SettingKey::Check_VBCodeListe), "0");
+    row("Check_Memory", nothing, clickButton("Check_Memory"), false, int(SettingKey::Check_Memory), "0");
+    row("Liste_Lager typed", nothing, typeInto("Liste_Lager", "note"), false);
+    row("Text1 typed", nothing, typeInto("Text1", "edit"), false);
+    row("cmd_Löschen", nothing, clickButton("cmd_Löschen"), false);
+    row("Menü_Setup", nothing, trigger("Menü_Setup"), false, int(SettingKey::Option), "True");
+    row("NoMsgbox_Zwischenablage", nothing, trigger("NoMsgbox_Zwischenablage"), false,
+        int(SettingKey::NoMsgbox_Zwischenablage), "True");
+    row("MsgBox_Codelaenge(1)", nothing, trigger("MsgBox_Codelaenge(1)"), true,
+        int(SettingKey::MsgBox_Codelaenge), "1");
+}
+
+void TestInteraction::eventTable()
+{
+    QFETCH(WindowStep, prepare);
+    QFETCH(WindowStep, act);
+    QFETCH(bool, regenerates);
+    QFETCH(int, key);
+    QFETCH(QString, saved);
+
+    WindowFixture f;
+    prepare(f);
+    f.markResults();
+    if (key != noKey)
+        QVERIFY(f.store.write(SettingKey(key), unsaved));
+
+    act(f);
+
+    QCOMPARE(f.resultsRewritten(), regenerates);
+    if (key != noKey)
+        QCOMPARE(f.store.read(SettingKey(key)), saved);
+    QVERIFY(f.dialogs->calls.empty());
+}
+
+void TestInteraction::conditionControlsFollowIfThen()
+{
+    WindowFixture f;
+    const QColor windowColour = f.window->palette().color(QPalette::Window);
+    const QStringList conditionControls{"txt_Dim", "Check_Komplett", "Option_InputBoxBedingung(0)",
+        "Option_InputBoxBedingung(5)", "Option_Norm(0)", "Option_Norm(6)"};
+    const auto allEnabled = [&](bool enabled) {
+        for (const QString &name : conditionControls) {
+            if (f.find<QWidget>(name)->isEnabled() != enabled)
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(allEnabled(false));
+    QCOMPARE(WindowLook::background(f.lineEdit("txt_Dim")), windowColour);
+
+    f.checkBox("Check_IfThen")->click();
+    QVERIFY(allEnabled(true));
+    QCOMPARE(WindowLook::background(f.lineEdit("txt_Dim")), WindowLook::white());
+    // Another comparison value than the user's own is selected: Text_Bedinung stays disabled.
+    QVERIFY(!f.lineEdit("Text_Bedinung")->isEnabled());
+
+    f.option("Option_Norm(6)")->click();
+    f.checkBox("Check_IfThen")->click();
+    QVERIFY(allEnabled(false));
+    QVERIFY(!f.lineEdit("Text_Bedinung")->isEnabled());
+    QCOMPARE(WindowLook::background(f.lineEdit("Text_Bedinung")), windowColour);
+
+    // Turning it on again with the own value selected enables the value box too.
+    f.checkBox("Check_IfThen")->click();
+    QVERIFY(f.lineEdit("Text_Bedinung")->isEnabled());
+    QCOMPARE(WindowLook::background(f.lineEdit("Text_Bedinung")), WindowLook::white());
+}
+
+void TestInteraction::ownComparisonValue()
+{
+    WindowFixture f;
+    const QColor windowColour = f.window->palette().color(QPalette::Window);
+    f.checkBox("Check_IfThen")->click();
+    f.option("Option_Norm(6)")->click();
+    QVERIFY(f.lineEdit("Text_Bedinung")->isEnabled());
+    QCOMPARE(WindowLook::background(f.lineEdit("Text_Bedinung")), WindowLook::white());
+    f.option("Option_Norm(1)")->click();
+    QVERIFY(!f.lineEdit("Text_Bedinung")->isEnabled());
+    QCOMPARE(WindowLook::background(f.lineEdit("Text_Bedinung")), windowColour);
+
+    // The program may select the own value while the condition is off; the box follows the value.
+    f.checkBox("Check_IfThen")->click();
+    QVERIFY(f.window->selectOption(OptionGroup::Option_Norm, 6));
+    QVERIFY(f.lineEdit("Text_Bedinung")->isEnabled());
+}
+
+void TestInteraction::defaultKindEnablesTextVorgabe_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<bool>("enabled");
+    QTest::addRow("Handwert") << "Option_Default(2)" << true;
+    QTest::addRow("Datum (kurz)") << "Option_Default(0)" << false;
+    QTest::addRow("Monat (kurz)") << "Option_Default(10)" << false;
+}
+
+void TestInteraction::defaultKindEnablesTextVorgabe()
+{
+    QFETCH(QString, option);
+    QFETCH(bool, enabled);
+    WindowFixture f;
+    f.tabs()->setCurrentIndex(1);
+    // Start from another kind, so that every row selects a new member.
+    f.option(option == "Option_Default(5)" ? "Option_Default(3)" : "Option_Default(5)")->click();
+    f.markResults();
+    f.option(option)->click();
+    QVERIFY(f.resultsRewritten());
+    QCOMPARE(f.lineEdit("Text_Vorgabe")->isEnabled(), enabled);
+    QCOMPARE(WindowLook::background(f.lineEdit("Text_Vorgabe")),
+        enabled ? WindowLook::white() : WindowLook::lightGrey());
+}
+
+void TestInteraction::titleSwitch()
+{
+    WindowFixture f;
+    f.checkBox("Check_Title")->click();
+    QVERIFY(!f.titleBox()->isEnabled());
+    QCOMPARE(WindowLook::background(f.titleBox()), f.window->palette().color(QPalette::Window));
+    QCOMPARE(f.result(0), QStringLiteral("MsgBox \"Hallo Welt\", vbOKOnly"));
+    f.checkBox("Check_Title")->click();
+    QVERIFY(f.titleBox()->isEnabled());
+    QCOMPARE(WindowLook::background(f.titleBox()), WindowLook::white());
+    QCOMPARE(f.result(0), QStringLiteral("MsgBox \"Hallo Welt\", vbOKOnly, \"Hallo Welt\""));
+}
+
+void TestInteraction::helpFieldsShowAndHide()
+{
+    WindowFixture f;
+    f.window->show();
+    const QStringList helpFields{
+        "txt_Helpfile", "txt_Context", "LabelHilfe(0)", "LabelHilfe(1)", "cmd_HelpFile"};
+    const auto shown = [&](bool visible) {
+        for (const QString &name : helpFields) {
+            if (f.find<QWidget>(name)->isVisibleTo(f.window.get()) != visible)
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(shown(false));
+    f.checkBox("Check_Help")->click();
+    QVERIFY(shown(true));
+    QTest::keyClicks(f.lineEdit("txt_Helpfile"), QStringLiteral("hilfe.hlp"));
+    QTest::keyClicks(f.lineEdit("txt_Context"), QStringLiteral("12"));
+    QCOMPARE(f.result(0),
+        QStringLiteral("MsgBox \"Hallo Welt\", vbOKOnly + vbMsgBoxHelpButton, \"Hallo Welt\", "
+                       "\"hilfe.hlp\", 12"));
+    f.checkBox("Check_Help")->click();
+    QVERIFY(shown(false));
+    QCOMPARE(f.lineEdit("txt_Helpfile")->text(), QStringLiteral("hilfe.hlp"));
+    QCOMPARE(f.lineEdit("txt_Context")->text(), QStringLiteral("12"));
+
+    f.checkBox("Check_Help")->click();
+    f.find<QPushButton>("cmd_HelpFile")->click();
+    QCOMPARE(f.dialogs->msgBoxes().size(), size_t(1));
+    QVERIFY(f.dialogs->msgBoxes().at(0).prompt.startsWith(QStringLiteral("Hilfedatei:\r")));
+}
+
+void TestInteraction::digitFilter_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::addRow("XPos digits then a letter") << "txt_XPos"
+                                               << "12a"
+                                               << "12";
+    QTest::addRow("YPos minus anywhere, twice") << "txt_YPos"
+                                                << "1--2-"
+                                                << "1--2-";
+    QTest::addRow("Context blanks and signs") << "txt_Context"
+                                              << " 4+5.6,7 "
+                                              << "4567";
+    QTest::addRow("Helpfile takes anything") << "txt_Helpfile"
+                                             << "a b.hlp"
+                                             << "a b.hlp";
+}
+
+void TestInteraction::digitFilter()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    WindowFixture f;
+    f.checkBox("Check_Help")->click();
+    QLineEdit *edit = f.lineEdit(box);
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), kept);
+}
+
+void TestInteraction::digitFilterDropsPaste()
+{
+    WindowFixture f;
+    QLineEdit *edit = f.lineEdit("txt_XPos");
+    QTest::keyClicks(edit, QStringLiteral("123"));
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QCOMPARE(edit->text(), QStringLiteral("12"));
+    QTest::keyClick(edit, Qt::Key_Left);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QCOMPARE(edit->text(), QStringLiteral("1"));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("999"));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QStringLiteral("1"));
+    // The same key event with the control character some platforms deliver for Ctrl+V.
+    QKeyEvent controlV(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    QApplication::sendEvent(edit, &controlV);
+    QCOMPARE(edit->text(), QStringLiteral("1"));
+    // Text that the program puts in is not filtered.
+    f.window->setText(TextField::txt_XPos, QStringLiteral("a b"));
+    QCOMPARE(edit->text(), QStringLiteral("a b"));
+}
+
+void TestInteraction::blankRemoval_data()
+{
+    QTest::addColumn<bool>("typing");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("kept");
+    QTest::addRow("typed two words") << true << "zwei Worte"
+                                     << "zweiWorte";
+    QTest::addRow("set blanks around a letter") << false << "  a  "
+                                                << "a";
+    QTest::addRow("set blanks only") << false << "   "
+                                     << "";
+    QTest::addRow("a tab stays") << false << "a\tb c"
+                                 << "a\tbc";
+}
+
+void TestInteraction::blankRemoval()
+{
+    QFETCH(bool, typing);
+    QFETCH(QString, text);
+    QFETCH(QString, kept);
+    WindowFixture f;
+    f.checkBox("Check_IfThen")->click();
+    QLineEdit *name = f.lineEdit("txt_Dim");
+    name->clear();
+    f.markResults();
+    if (typing)
+        QTest::keyClicks(name, text);
+    else
+        f.window->setText(TextField::txt_Dim, text);
+    QCOMPARE(name->text(), kept);
+    QVERIFY(!f.resultsRewritten());
+    if (typing)
+        QCOMPARE(name->cursorPosition(), kept.size());
+
+    f.window->regenerate();
+    QCOMPARE(name->text(), kept.isEmpty() ? QStringLiteral("X") : kept);
+}
+
+void TestInteraction::codeFormPair_data()
+{
+    QTest::addColumn<WindowStep>("choose");
+    QTest::addColumn<int>("form");
+    QTest::addRow("menu Zahlencode") << trigger("MsgBox_Codelaenge(1)") << 1;
+    QTest::addRow("option Zahlencode") << clickButton("Option_MsgBox(1)") << 1;
+    QTest::addRow("menu Stringcode again") << trigger("MsgBox_Codelaenge(0)") << 0;
+    QTest::addRow("option Stringcode again") << clickButton("Option_MsgBox(0)") << 0;
+}
+
+void TestInteraction::codeFormPair()
+{
+    QFETCH(WindowStep, choose);
+    QFETCH(int, form);
+    WindowFixture f;
+    if (form == 0) // start from numeric code, so that the choice changes something
+        f.action("MsgBox_Codelaenge(1)")->trigger();
+    choose(f);
+    QCOMPARE(f.action("MsgBox_Codelaenge(0)")->isChecked(), form == 0);
+    QCOMPARE(f.action("MsgBox_Codelaenge(1)")->isChecked(), form == 1);
+    QCOMPARE(f.option("Option_MsgBox(0)")->isChecked(), form == 0);
+    QCOMPARE(f.option("Option_MsgBox(1)")->isChecked(), form == 1);
+    QCOMPARE(f.store.read(SettingKey::MsgBox_Codelaenge), QString::number(form));
+    QCOMPARE(f.result(0),
+        form == 0 ? QStringLiteral("MsgBox \"Hallo Welt\", vbOKOnly, \"Hallo Welt\"")
+                  : QStringLiteral("MsgBox \"Hallo Welt\", , \"Hallo Welt\""));
+
+    // Choosing the item that is already checked keeps exactly that one checked.
+    f.action(QStringLiteral("MsgBox_Codelaenge(%1)").arg(form))->trigger();
+    QCOMPARE(f.action("MsgBox_Codelaenge(0)")->isChecked(), form == 0);
+    QCOMPARE(f.action("MsgBox_Codelaenge(1)")->isChecked(), form == 1);
+}
+
+void TestInteraction::promptLimit_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("length"); // with CR LF line breaks
+    const QString full = QString(1024, QLatin1Char('a'));
+    QTest::addRow("typing the 1025th character") << full << false << "b" << 1024;
+    QTest::addRow("typing a break with one left") << QString(1023, QLatin1Char('a')) << false << "\n" << 1023;
+    QTest::addRow("typing a break with two left") << QString(1022, QLatin1Char('a')) << false << "\n" << 1024;
+    QTest::addRow("pasting past the end") << QString(1020, QLatin1Char('a')) << true << "123456789" << 1024;
+    // A break that no longer fits whole is left out; the box cannot hold half of one.
+    QTest::addRow("pasting breaks") << QString(1019, QLatin1Char('a')) << true << "1\r\n2\r\n3" << 1023;
+    QTest::addRow("pasting into a full box") << full << true << "x" << 1024;
+}
+
+void TestInteraction::promptLimit()
+{
+    QFETCH(QString, start);
+    QFETCH(bool, paste);
+    QFETCH(QString, input);
+    QFETCH(int, length);
+    WindowFixture f;
+    f.window->setText(TextField::Text_MSGBOX, start);
+    QPlainTextEdit *prompt = f.textBox("Text_MSGBOX");
+    prompt->moveCursor(QTextCursor::End);
+    if (paste) {
+        QGuiApplication::clipboard()->setText(input);
+        prompt->paste();
+    } else if (input == QLatin1String("\n")) {
+        QTest::keyClick(prompt, Qt::Key_Return);
+    } else {
+        QTest::keyClicks(prompt, input);
+    }
+    const QString text = f.window->text(TextField::Text_MSGBOX);
+    QCOMPARE(text.size(), length);
+    QVERIFY(text.startsWith(start));
+}
+
+void TestInteraction::iconPictures()
+{
+    WindowFixture f;
+    const auto clickPicture = [&](const char *name) {
+        QWidget *picture = f.find<QWidget>(QString::fromUtf8(name));
+        QTest::mouseClick(picture, Qt::LeftButton);
+    };
+    clickPicture("PictureLogo(48)");
+    QVERIFY(f.option("Option_Symbol(48)")->isChecked());
+    QCOMPARE(f.store.read(SettingKey::Symbol), QStringLiteral("48"));
+    QCOMPARE(f.result(0), QStringLiteral("MsgBox \"Hallo Welt\", vbOKOnly + vbExclamation, \"Hallo Welt\""));
+
+    // The picture of the symbol already selected changes nothing.
+    QVERIFY(f.store.write(SettingKey::Symbol, unsaved));
+    f.markResults();
+    clickPicture("PictureLogo(48)");
+    QVERIFY(!f.resultsRewritten());
+    QCOMPARE(f.store.read(SettingKey::Symbol), unsaved);
+
+    // The information picture on the tab "If... Then" means "kein Symbol"; that tab writes no code.
+    f.tabs()->setCurrentIndex(2);
+    clickPicture("PictureLogo(0)");
+    QVERIFY(f.option("Option_Symbol(0)")->isChecked());
+    QCOMPARE(f.store.read(SettingKey::Symbol), QStringLiteral("0"));
+    QVERIFY(!f.resultsRewritten());
+}
+
+void TestInteraction::buttonSetPreview()
+{
+    WindowFixture f;
+    auto *preview = f.find<QLabel>("Picture_SymbolSOLL");
+    QList<qint64> seen;
+    for (int set = 0; set < 6; ++set) {
+        f.option(QStringLiteral("Option_Button(%1)").arg(set))->click();
+        const QPixmap picture = preview->pixmap();
+        QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(221, 47));
+        QVERIFY(!seen.contains(picture.cacheKey()));
+        seen << picture.cacheKey();
+    }
+    // Each set has its own picture, and choosing a set again shows its picture again.
+    f.option("Option_Button(2)")->click();
+    QCOMPARE(preview->pixmap().cacheKey(), seen.at(2));
+}
+
+void TestInteraction::titleList()
+{
+    WindowFixture f;
+    for (const char *title : {"Zebra", "affe", "Mitte", "Affe"})
+        f.window->addTitleListItem(QString::fromUtf8(title));
+    QComboBox *box = f.titleBox();
+    QStringList listed;
+    for (int i = 0; i < box->count(); ++i)
+        listed << box->itemText(i);
+    QCOMPARE(listed, QStringList({"Affe", "affe", "Mitte", "Zebra"}));
+    QCOMPARE(box->currentText(), QStringLiteral("Hallo Welt"));
+
+    f.window->clearTitleList();
+    QCOMPARE(box->count(), 0);
+    QCOMPARE(box->currentText(), QStringLiteral("Hallo Welt"));
+
+    // Typed text is never put into the list by the box itself.
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box, QStringLiteral("Neu"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(box->count(), 0);
+    QCOMPARE(f.result(0), QStringLiteral("MsgBox \"Hallo Welt\", vbOKOnly, \"Neu\""));
+}
+
+void TestInteraction::checkValues()
+{
+    WindowFixture f;
+    QVERIFY(f.window->setCheck(CheckBox::Check_RightToLeft, 2));
+    QCOMPARE(f.window->check(CheckBox::Check_RightToLeft), 2);
+    QCOMPARE(f.checkBox("Check_RightToLeft")->checkState(), Qt::PartiallyChecked);
+    QCOMPARE(f.store.read(SettingKey::Check_RightToLeft), QStringLiteral("2"));
+    QVERIFY(f.result(0).contains(QStringLiteral("vbMsgBoxRtlReading")));
+    QVERIFY(!f.window->setCheck(CheckBox::Check_RightToLeft, 3));
+    QCOMPARE(f.window->check(CheckBox::Check_RightToLeft), 2);
+    // The user's click leaves the greyed state for good.
+    f.checkBox("Check_RightToLeft")->click();
+    f.checkBox("Check_RightToLeft")->click();
+    f.checkBox("Check_RightToLeft")->click();
+    QVERIFY(f.window->check(CheckBox::Check_RightToLeft) != 2);
+}
+
+void TestInteraction::selectOptionRejectsUnknownMembers()
+{
+    WindowFixture f;
+    QVERIFY(!f.window->selectOption(OptionGroup::Option_Symbol, 20));
+    QVERIFY(!f.window->selectOption(OptionGroup::Option_InputBoxBedingung, 6));
+    QVERIFY(!f.window->selectOption(OptionGroup::Option_Standartfläche, 1));
+    QCOMPARE(f.window->selectedOption(OptionGroup::Option_Symbol), std::optional<int>(0));
+    QVERIFY(!f.window->selectEnterPosition(3));
+    QVERIFY(!f.window->selectEnterPosition(-1));
+    QCOMPARE(f.window->enterPosition(), 0);
+}
+
+QTEST_MAIN(TestInteraction)
+#include "tst_interaction.moc"

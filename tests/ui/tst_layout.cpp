@@ -1,0 +1,333 @@
+// The main window's captions fit the room they have, with the fonts of this machine: every label,
+// button, option, check box, frame caption and tab caption is shown whole, the long texts wrap
+// where they are meant to and onto as many lines as they are meant to, nothing overlaps its
+// neighbours or sticks out of its parent. Also the fonts and colours the window is designed with.
+
+#include "WindowFixture.h"
+#include "ui/CaptionFrame.h"
+#include "ui/PackButton.h"
+#include "ui/WindowLook.h"
+#include "ui/WrapCheckBox.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTabBar>
+
+class TestLayout : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void captionsFit();
+    void wrappedCaptions_data();
+    void wrappedCaptions();
+    void nothingOverlaps();
+    void fonts();
+    void colours();
+    void packButtonFaces();
+
+private:
+    std::unique_ptr<WindowFixture> m_f;
+};
+
+namespace {
+
+QString plain(QString caption)
+{
+    return caption.remove(QLatin1Char('&'));
+}
+
+int linesOf(const QString &text, const QFont &font, int width)
+{
+    const QFontMetrics metrics(font);
+    const QRect bounds = metrics.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, text);
+    return qRound(qreal(bounds.height()) / metrics.lineSpacing());
+}
+
+// The wrapped captions and the number of lines each is drawn on; every other caption is one line.
+const std::pair<const char *, std::pair<int, int>> wrapped[] = {
+    {"Label3(1)", {2, 2}},
+    {"Label6", {2, 2}},
+    {"Label8(1)", {4, 5}},
+    {"Label(0)", {2, 3}},
+    {"Check_Komplett", {2, 2}},
+};
+
+bool isWrapped(const QObject *control)
+{
+    for (const auto &entry : wrapped) {
+        if (control->objectName() == QString::fromUtf8(entry.first))
+            return true;
+    }
+    return false;
+}
+
+QString where(const QWidget *w)
+{
+    return w->objectName() + QLatin1Char(' ') + w->metaObject()->className();
+}
+
+// What does not fit of one control, or nothing.
+QString misfit(const QWidget *w)
+{
+    const QFontMetrics metrics(w->font());
+    if (const auto *label = qobject_cast<const QLabel *>(w)) {
+        if (label->text().isEmpty())
+            return {};
+        const QRect room = label->contentsRect();
+        if (label->wordWrap()) {
+            if (label->heightForWidth(room.width()) > room.height())
+                return QStringLiteral("%1: wrapped text needs %2 px, has %3")
+                    .arg(where(w))
+                    .arg(label->heightForWidth(room.width()))
+                    .arg(room.height());
+            return {};
+        }
+        if (metrics.horizontalAdvance(label->text()) > room.width() || metrics.height() > room.height())
+            return QStringLiteral("%1: text %2x%3 in %4x%5")
+                .arg(where(w))
+                .arg(metrics.horizontalAdvance(label->text()))
+                .arg(metrics.height())
+                .arg(room.width())
+                .arg(room.height());
+        return {};
+    }
+    if (const auto *pack = qobject_cast<const PackButton *>(w)) {
+        const int needed = metrics.horizontalAdvance(plain(pack->text()));
+        if (needed > pack->captionRect().width())
+            return QStringLiteral("%1: caption %2 px in %3")
+                .arg(where(w))
+                .arg(needed)
+                .arg(pack->captionRect().width());
+        return {};
+    }
+    if (const auto *wrap = qobject_cast<const WrapCheckBox *>(w)) {
+        if (wrap->heightForWidth(wrap->width()) > wrap->height())
+            return QStringLiteral("%1: wrapped caption needs %2 px, has %3")
+                .arg(where(w))
+                .arg(wrap->heightForWidth(wrap->width()))
+                .arg(wrap->height());
+        return {};
+    }
+    const auto *button = qobject_cast<const QAbstractButton *>(w);
+    if (!button || button->text().isEmpty())
+        return {};
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const bool radio = button->inherits("QRadioButton");
+    const QRect room = w->style()->subElementRect(
+        radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, w);
+    const int needed = metrics.horizontalAdvance(plain(button->text()));
+    if (needed > room.width() || metrics.height() > room.height())
+        return QStringLiteral("%1: caption %2x%3 in %4x%5")
+            .arg(where(w))
+            .arg(needed)
+            .arg(metrics.height())
+            .arg(room.width())
+            .arg(room.height());
+    return {};
+}
+
+QRect captionRect(const QGroupBox *frame)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.text = frame->title();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    option.lineWidth = 1;
+    return frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+}
+
+QRect frameRect(const QGroupBox *frame)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.text = frame->title();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    option.lineWidth = 1;
+    return frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, frame);
+}
+
+} // namespace
+
+void TestLayout::init()
+{
+    m_f = std::make_unique<WindowFixture>();
+    // The help fields are part of the layout while Check_Help is on.
+    m_f->checkBox("Check_Help")->click();
+    m_f->window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_f->window.get()));
+}
+
+void TestLayout::captionsFit()
+{
+    QStringList problems;
+    int checked = 0;
+    for (int tab = 0; tab < m_f->tabs()->count(); ++tab) {
+        m_f->tabs()->setCurrentIndex(tab);
+        for (const QWidget *w : m_f->window->findChildren<QWidget *>()) {
+            if (!w->isVisible())
+                continue;
+            ++checked;
+            const QString problem = misfit(w);
+            if (!problem.isEmpty() && !problems.contains(problem))
+                problems << problem;
+            if (const auto *label = qobject_cast<const QLabel *>(w)) {
+                if (label->wordWrap() != isWrapped(label))
+                    problems << where(w) + QStringLiteral(": wraps where it should not, or the reverse");
+            }
+            if (const auto *frame = qobject_cast<const QGroupBox *>(w)) {
+                const int needed = QFontMetrics(frame->font()).horizontalAdvance(frame->title());
+                const QRect caption = captionRect(frame);
+                if (needed > caption.width() || !frame->rect().contains(caption))
+                    problems << QStringLiteral("%1: caption %2 px in %3")
+                                    .arg(where(w))
+                                    .arg(needed)
+                                    .arg(caption.width());
+            }
+        }
+    }
+    QVERIFY(checked > 80);
+
+    const QTabBar *bar = m_f->tabs()->tabBar();
+    for (int i = 0; i < bar->count(); ++i) {
+        const QRect tab = bar->tabRect(i);
+        if (QFontMetrics(bar->font()).horizontalAdvance(bar->tabText(i)) > tab.width()
+            || tab.y() != bar->tabRect(0).y())
+            problems << QStringLiteral("tab %1 does not fit in one row").arg(bar->tabText(i));
+    }
+    if (bar->geometry().right() > m_f->tabs()->width())
+        problems << QStringLiteral("the tabs are wider than the tab control");
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void TestLayout::wrappedCaptions_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("fewest");
+    QTest::addColumn<int>("most");
+    for (const auto &[name, lines] : wrapped)
+        QTest::addRow("%s", name) << QString::fromUtf8(name) << lines.first << lines.second;
+}
+
+void TestLayout::wrappedCaptions()
+{
+    QFETCH(QString, name);
+    QFETCH(int, fewest);
+    QFETCH(int, most);
+    const QWidget *control = m_f->find<QWidget>(name);
+    QVERIFY(control);
+    int lines = 0;
+    if (const auto *label = qobject_cast<const QLabel *>(control))
+        lines = linesOf(label->text(), label->font(), label->contentsRect().width());
+    else if (const auto *box = qobject_cast<const WrapCheckBox *>(control))
+        lines = linesOf(box->text(), box->font(), box->captionRect().width());
+    QVERIFY2(lines >= fewest && lines <= most, qPrintable(QString::number(lines)));
+}
+
+void TestLayout::nothingOverlaps()
+{
+    QStringList problems;
+    for (int tab = 0; tab < m_f->tabs()->count(); ++tab) {
+        m_f->tabs()->setCurrentIndex(tab);
+        const QList<QWidget *> all = m_f->window->centralWidget()->findChildren<QWidget *>();
+        for (const QWidget *w : all) {
+            if (!w->isVisible() || w->isWindow() || w->parentWidget()->inherits("QTabWidget")
+                || w->parentWidget()->inherits("QStackedWidget") || w->parentWidget()->inherits("QComboBox")
+                || w->parentWidget()->inherits("QAbstractScrollArea")
+                || w->parentWidget()->inherits("QTabBar") || !w->objectName().size()
+                || w->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            const QWidget *parent = w->parentWidget();
+            if (!parent->rect().contains(w->geometry()))
+                problems << where(w) + QStringLiteral(" sticks out of ") + where(parent);
+            if (const auto *frame = qobject_cast<const QGroupBox *>(parent)) {
+                if (w->geometry().intersects(captionRect(frame)))
+                    problems << where(w) + QStringLiteral(" covers the caption of ") + where(parent);
+                const QRect inside = frameRect(frame).adjusted(1, 1, -1, -1);
+                // Only the check box that stands on the frame's top edge may leave its inside.
+                if (!inside.contains(w->geometry()) && w->objectName() != QLatin1String("Check_IfThen"))
+                    problems << where(w) + QStringLiteral(" crosses the frame of ") + where(parent);
+            }
+            for (const QWidget *other : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                if (other != w && other->isVisible() && other->objectName().size()
+                    && !other->objectName().startsWith(QLatin1String("qt_")) && w < other
+                    && w->geometry().intersects(other->geometry()))
+                    problems << where(w) + QStringLiteral(" overlaps ") + where(other);
+            }
+        }
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void TestLayout::fonts()
+{
+    const QFontInfo window(m_f->window->font());
+    QCOMPARE(window.family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(m_f->window->font().pointSizeF(), 8.0);
+    for (const char *name : {"cmd_Test", "cmd_Copy", "cmd_Ende", "cmd_Löschen", "cmd_HelpFile"}) {
+        const QFont font = m_f->find<QWidget>(QString::fromUtf8(name))->font();
+        QCOMPARE(QFontInfo(font).family(), QStringLiteral("DejaVu Sans"));
+        QVERIFY(font.pointSizeF() == 8.0 || font.pointSizeF() == 7.5);
+    }
+    for (const char *name : {"LabelHilfe(0)", "LabelHilfe(1)"})
+        QCOMPARE(m_f->find<QWidget>(QString::fromUtf8(name))->font().pointSizeF(), 6.75);
+}
+
+void TestLayout::colours()
+{
+    const auto textColour = [&](const char *name) {
+        return m_f->find<QWidget>(QString::fromUtf8(name))->palette().color(QPalette::WindowText);
+    };
+    for (const char *name :
+        {"Label1", "Label3(0)", "Label3(1)", "Label(0)", "LabelHilfe(0)", "LabelHilfe(1)"})
+        QCOMPARE(textColour(name), QColor(0, 0, 128));
+    QCOMPARE(textColour("Label8(1)"), QColor(192, 0, 0));
+    QCOMPARE(textColour("Label6"), QColor(128, 0, 0));
+    for (const char *name : {"Text1", "Liste_Lager"})
+        QCOMPARE(WindowLook::background(m_f->find<QWidget>(name)), QColor(255, 255, 192));
+    for (const char *name : {"txt_Helpfile", "txt_Context"})
+        QCOMPARE(WindowLook::background(m_f->find<QWidget>(name)), QColor(255, 255, 255));
+
+    // Each frame draws its caption dark blue and leaves its controls their own colours.
+    const QList<QGroupBox *> frames = m_f->window->findChildren<QGroupBox *>();
+    QCOMPARE(frames.size(), 9);
+    for (const QGroupBox *frame : frames) {
+        QVERIFY2(qobject_cast<const CaptionFrame *>(frame), qPrintable(frame->objectName()));
+        QCOMPARE(
+            frame->palette().color(QPalette::WindowText), m_f->window->palette().color(QPalette::WindowText));
+    }
+    QGroupBox *frame = m_f->find<QGroupBox>("Frame1");
+    QImage picture = frame->grab().toImage();
+    bool blue = false;
+    const QRect caption = captionRect(frame);
+    for (int y = caption.top(); y <= caption.bottom() && !blue; ++y) {
+        for (int x = caption.left(); x <= caption.right() && !blue; ++x)
+            blue = picture.pixelColor(x * picture.devicePixelRatio(), y * picture.devicePixelRatio())
+                == QColor(0, 0, 128);
+    }
+    QVERIFY(blue);
+}
+
+void TestLayout::packButtonFaces()
+{
+    auto *button = m_f->find<PackButton>("cmd_Copy");
+    QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(!button->icon().isNull());
+    const auto face = [&] {
+        const QImage image = button->grab().toImage();
+        return image.pixelColor(3 * image.devicePixelRatio(), image.height() / 2);
+    };
+    QCOMPARE(face(), QColor(247, 247, 239));
+    button->setDown(true);
+    QCOMPARE(face(), QColor(224, 224, 215));
+    button->setDown(false);
+    button->setEnabled(false);
+    QCOMPARE(face(), QColor(245, 244, 234));
+}
+
+QTEST_MAIN(TestLayout)
+#include "tst_layout.moc"
