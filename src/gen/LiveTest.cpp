@@ -2,6 +2,7 @@
 
 #include "Blanks.h"
 #include "Generator.h"
+#include "VbDateTime.h"
 
 #include <QCoreApplication>
 #include <limits>
@@ -23,23 +24,6 @@ bool isAsciiDigit(QChar c)
 QString dialogTitle(const BoxSettings &settings)
 {
     return isSet(settings.Check_Title) ? QString() : settings.Text_Titel;
-}
-
-// The locale's long time form (hours, minutes, seconds) without a time zone, as Visual Basic shows
-// Time as text.
-QString timeWithSeconds(const QTime &time, const QLocale &locale)
-{
-    const QString format = locale.timeFormat(QLocale::LongFormat);
-    QString withoutZone;
-    withoutZone.reserve(format.size());
-    bool quoted = false;
-    for (const QChar c : format) {
-        if (c == u'\'')
-            quoted = !quoted;
-        if (quoted || c != u't')
-            withoutZone.append(c);
-    }
-    return locale.toString(time, withoutZone.trimmed());
 }
 
 } // namespace
@@ -131,13 +115,13 @@ QString inputBoxDefaultValue(const BoxSettings &settings, const QDateTime &now, 
     const QDate today = now.date();
     switch (*settings.Option_Default) {
     case 0: // Date
-        return locale.toString(today, QLocale::ShortFormat);
+        return vbShortDate(today, locale);
     case 1: // Time
-        return timeWithSeconds(now.time(), locale);
+        return vbLongTime(now.time(), locale);
     case 2: // the literal text
         return settings.Text_Vorgabe;
     case 3: // Now
-        return locale.toString(today, QLocale::ShortFormat) + u' ' + timeWithSeconds(now.time(), locale);
+        return vbShortDate(today, locale) + u' ' + vbLongTime(now.time(), locale);
     case 4: // Format(Date, "dddd")
         return locale.standaloneDayName(today.dayOfWeek(), QLocale::LongFormat);
     case 5: // Year(Date)

@@ -1,6 +1,7 @@
 #include "CopyCommand.h"
 
 #include "VbDialogs.h"
+#include "gen/VbDateTime.h"
 #include "store/SettingsStore.h"
 #include "store/TitleHistory.h"
 #include "store/WindowControls.h"
@@ -12,29 +13,13 @@ namespace {
 
 constexpr int InformationStyle = 64; // vbInformation with vbOKOnly
 
-// Date and time as a Windows user of that locale reads them: the short date with a four-digit
-// year (24.12.2003) and the long time without a time zone (18:05:09).
-QString shortDate(const QDate &date, const QLocale &locale)
-{
-    QString format = locale.dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QLatin1String("yyyy")))
-        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    return locale.toString(date, format);
-}
-
-QString longTime(const QTime &time, const QLocale &locale)
-{
-    QString format = locale.timeFormat(QLocale::LongFormat);
-    format.remove(QLatin1Char('t'));
-    return locale.toString(time, format.trimmed());
-}
-
 } // namespace
 
 QString notesWithCode(const QString &notes, const QString &code, const QDateTime &now, const QLocale &locale)
 {
-    const QString header = QLatin1String("--- Erzeugt am ") + shortDate(now.date(), locale) + QLatin1Char(' ')
-        + longTime(now.time(), locale) + QLatin1Char(' ') + QString(64, QLatin1Char('-'));
+    const QString header = QLatin1String("--- Erzeugt am ") + vbShortDate(now.date(), locale)
+        + QLatin1Char(' ') + vbLongTime(now.time(), locale) + QLatin1Char(' ')
+        + QString(64, QLatin1Char('-'));
     QString result = notes;
     if (!result.isEmpty())
         result += QLatin1String("\r\n\r\n");

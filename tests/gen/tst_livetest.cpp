@@ -315,12 +315,12 @@ void TestLiveTest::defaultValues_data()
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     const QDateTime morning(QDate(2024, 12, 29), QTime(9, 5, 3));
 
-    QTest::addRow("de 0 short date") << german << afternoon << std::optional(0) << QStringLiteral("05.03.24");
+    QTest::addRow("de 0 short date") << german << afternoon << std::optional(0) << QStringLiteral("05.03.2024");
     QTest::addRow("de 1 time") << german << afternoon << std::optional(1) << QStringLiteral("14:07:09");
     QTest::addRow("de 2 literal") << german << afternoon << std::optional(2)
                                   << QStringLiteral(" \"Gast\"\r\n ");
     QTest::addRow("de 3 date and time")
-        << german << afternoon << std::optional(3) << QStringLiteral("05.03.24 14:07:09");
+        << german << afternoon << std::optional(3) << QStringLiteral("05.03.2024 14:07:09");
     QTest::addRow("de 4 weekday") << german << afternoon << std::optional(4) << QStringLiteral("Dienstag");
     QTest::addRow("de 5 year") << german << afternoon << std::optional(5) << QStringLiteral("2024");
     QTest::addRow("de 6 month") << german << afternoon << std::optional(6) << QStringLiteral("März");
@@ -337,12 +337,12 @@ void TestLiveTest::defaultValues_data()
     QTest::addRow("de 4 weekday sunday")
         << german << morning << std::optional(4) << QStringLiteral("Sonntag");
 
-    QTest::addRow("en 0 short date") << english << afternoon << std::optional(0) << QStringLiteral("3/5/24");
+    QTest::addRow("en 0 short date") << english << afternoon << std::optional(0) << QStringLiteral("3/5/2024");
     QTest::addRow("en 1 time") << english << afternoon << std::optional(1) << QStringLiteral("2:07:09 PM");
     QTest::addRow("en 2 literal") << english << afternoon << std::optional(2)
                                   << QStringLiteral(" \"Gast\"\r\n ");
     QTest::addRow("en 3 date and time")
-        << english << afternoon << std::optional(3) << QStringLiteral("3/5/24 2:07:09 PM");
+        << english << afternoon << std::optional(3) << QStringLiteral("3/5/2024 2:07:09 PM");
     QTest::addRow("en 4 weekday") << english << afternoon << std::optional(4) << QStringLiteral("Tuesday");
     QTest::addRow("en 5 year") << english << afternoon << std::optional(5) << QStringLiteral("2024");
     QTest::addRow("en 6 month") << english << afternoon << std::optional(6) << QStringLiteral("March");
