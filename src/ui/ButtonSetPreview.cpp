@@ -14,11 +14,12 @@ QString tr(const char *text)
     return QCoreApplication::translate("ButtonSetPreview", text);
 }
 
-QFont miniatureFont(const QWidget &look, qreal points, bool bold = false)
+// One small font for the whole miniature: every further size or weight costs the window's start
+// another font to load.
+QFont miniatureFont(const QWidget &look)
 {
     QFont font = look.font();
-    font.setPointSizeF(points);
-    font.setBold(bold);
+    font.setPointSizeF(6.75);
     return font;
 }
 
@@ -54,13 +55,13 @@ QPixmap ButtonSetPreview::picture(int set, const QWidget &look)
         return cached;
 
     const QStringList buttons = captions(set);
-    const QFont buttonFont = miniatureFont(look, 6.5);
-    const QFontMetrics buttonMetrics(buttonFont);
+    const QFont font = miniatureFont(look);
+    const QFontMetrics metrics(font);
     constexpr int buttonHeight = 15;
     constexpr int buttonGap = 4;
     int buttonWidth = 40;
     for (const QString &caption : buttons)
-        buttonWidth = qMax(buttonWidth, buttonMetrics.horizontalAdvance(caption) + 10);
+        buttonWidth = qMax(buttonWidth, metrics.horizontalAdvance(caption) + 10);
     const int rowWidth = int(buttons.size()) * buttonWidth + (int(buttons.size()) - 1) * buttonGap;
 
     const QSize size = pictureSize();
@@ -84,7 +85,7 @@ QPixmap ButtonSetPreview::picture(int set, const QWidget &look)
     gradient.setColorAt(0, QColor(0, 0, 128));
     gradient.setColorAt(1, QColor(16, 132, 208));
     painter.fillRect(titleBar, gradient);
-    painter.setFont(miniatureFont(look, 5.5, true));
+    painter.setFont(font);
     painter.setPen(Qt::white);
     painter.drawText(titleBar.adjusted(4, 0, -14, 0), Qt::AlignLeft | Qt::AlignVCenter, tr("Titel"));
     const QRect closeBox(titleBar.right() - 10, titleBar.top() + 2, 8, 7);
@@ -94,13 +95,11 @@ QPixmap ButtonSetPreview::picture(int set, const QWidget &look)
     painter.drawLine(closeBox.bottomLeft() + QPoint(2, -1), closeBox.topRight() + QPoint(-2, 1));
 
     // A short prompt.
-    painter.setFont(miniatureFont(look, 6));
     painter.setPen(palette.color(QPalette::WindowText));
     painter.drawText(QRect(box.left() + 8, titleBar.bottom() + 1, box.width() - 16, 12),
         Qt::AlignLeft | Qt::AlignVCenter, tr("Hallo Welt"));
 
     // The buttons, drawn by the style as real push buttons.
-    painter.setFont(buttonFont);
     int x = box.left() + (box.width() - rowWidth) / 2;
     const int y = box.bottom() - buttonHeight - 3;
     for (int i = 0; i < buttons.size(); ++i) {
@@ -111,7 +110,7 @@ QPixmap ButtonSetPreview::picture(int set, const QWidget &look)
             option.features |= QStyleOptionButton::DefaultButton;
         option.rect = QRect(x, y, buttonWidth, buttonHeight);
         option.text = buttons.at(i);
-        option.fontMetrics = buttonMetrics;
+        option.fontMetrics = metrics;
         look.style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, &look);
         painter.setPen(palette.color(QPalette::ButtonText));
         painter.drawText(option.rect, Qt::AlignCenter, option.text);

@@ -124,7 +124,10 @@ void MainWindow::wireTexts()
             m_tables->lineEdit(field), &QLineEdit::textChanged, this, [this, field] { textReaction(field); });
     }
     connect(m_ui->Combo_Enter, &QComboBox::currentIndexChanged, this, [this] { regenerate(); });
-    connect(m_ui->SSTab, &QTabWidget::currentChanged, this, [this] { regenerate(); });
+    connect(m_ui->SSTab, &QTabWidget::currentChanged, this, [this](int tab) {
+        WindowLook::loadPagePictures(*m_ui, tab, *this);
+        regenerate();
+    });
 }
 
 void MainWindow::wireCommands()

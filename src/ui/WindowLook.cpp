@@ -81,6 +81,26 @@ QPixmap resourcePicture(const QString &path, const QSize &size, qreal ratio)
     return pixmap;
 }
 
+QIcon resourceIcon(const QString &path, std::initializer_list<int> sizes, qreal ratio)
+{
+    // Drawn here rather than by QIcon from the file, which would load the icon and image plugins
+    // at start-up only to do the same.
+    QSvgRenderer renderer(path);
+    if (!renderer.isValid())
+        return {};
+    QIcon icon;
+    for (const int size : sizes) {
+        QPixmap pixmap(QSize(size, size) * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        renderer.render(&painter, QRectF(0, 0, size, size));
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
 namespace {
 
 void setTextColour(QWidget *widget, const QColor &colour)
@@ -93,21 +113,19 @@ void setTextColour(QWidget *widget, const QColor &colour)
 
 // The glyph of a pack button: the desktop theme's icon when there is one, else the program's own
 // drawing, else the style's standard icon.
-QIcon glyph(
-    const char *themeName, const QString &resource, QStyle::StandardPixmap standard, const QStyle &style)
+QIcon glyph(const char *themeName, const QString &resource, QStyle::StandardPixmap standard,
+    const QStyle &style, qreal ratio)
 {
     const QString name = QLatin1String(themeName);
     if (QIcon::hasThemeIcon(name))
         return QIcon::fromTheme(name);
-    if (QFile::exists(resource))
-        return QIcon(resource);
-    return style.standardIcon(standard);
+    const QIcon drawn = resourceIcon(resource, {16}, ratio);
+    return drawn.isNull() ? style.standardIcon(standard) : drawn;
 }
 
-// The pack-button caption in 8 pt when it fits, else in 7.5 pt.
+// The pack-button caption in the form's 8 pt when it fits, else in 7.5 pt.
 void fitPackFont(PackButton *button)
 {
-    button->setFont(packFont(8));
     const QString caption = QString(button->text()).remove(QLatin1Char('&'));
     if (QFontMetrics(button->font()).horizontalAdvance(caption) > button->captionRect().width())
         button->setFont(packFont(7.5));
@@ -117,14 +135,13 @@ void fitPackFont(PackButton *button)
 
 void apply(Ui::MainWindow &ui, QWidget &window)
 {
-    window.setFont(windowFont());
+    // The form sets the window's font before it creates the controls, so they inherit it at once.
     const QStyle &style = *window.style();
     const qreal ratio = window.devicePixelRatioF();
 
-    window.setWindowIcon(QIcon(QStringLiteral(":/pictures/parlanto.svg")));
+    window.setWindowIcon(resourceIcon(QStringLiteral(":/pictures/parlanto.svg"), {16, 32, 48}, ratio));
     ui.Image1->setPixmap(resourcePicture(QStringLiteral(":/pictures/banner.svg"), QSize(264, 54), ratio));
     ui.Logo->setPixmap(resourcePicture(QStringLiteral(":/pictures/logo.svg"), QSize(74, 30), ratio));
-    ui.Image2->setPixmap(resourcePicture(QStringLiteral(":/pictures/position.svg"), QSize(200, 87), ratio));
 
     const QPixmap stop = style.standardIcon(QStyle::SP_MessageBoxCritical).pixmap(32, 32);
     const QPixmap question = style.standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32);
@@ -150,7 +167,8 @@ void apply(Ui::MainWindow &ui, QWidget &window)
         {ui.cmd_HelpFile, "help-contents", ":/glyphs/help.svg", QStyle::SP_DialogHelpButton},
     };
     for (const auto &pack : packButtons) {
-        pack.button->setIcon(glyph(pack.themeName, QLatin1String(pack.resource), pack.standard, style));
+        pack.button->setIcon(
+            glyph(pack.themeName, QLatin1String(pack.resource), pack.standard, style, ratio));
         fitPackFont(pack.button);
     }
 
@@ -167,14 +185,17 @@ void apply(Ui::MainWindow &ui, QWidget &window)
     setBackground(ui.txt_Helpfile, white());
     setBackground(ui.txt_Context, white());
 
-    // Labels that are sized to their text keep their place and take the width their text needs.
-    for (QLabel *label : {ui.Label3_0_, ui.Label1, ui.Label8_0_, ui.Label7_0_, ui.Label7_1_, ui.LabelHilfe_0_,
-             ui.LabelHilfe_1_, ui.Label2, ui.Label4_0_, ui.Label4_1_})
-        label->adjustSize();
-
     QFile definition(QStringLiteral(":/text/definition.txt"));
     if (definition.open(QIODevice::ReadOnly))
         ui.Text1->setPlainText(QString::fromUtf8(definition.readAll()));
+}
+
+void loadPagePictures(Ui::MainWindow &ui, int tab, const QWidget &window)
+{
+    // The diagram of the InputBox tab is drawn when that tab is first shown.
+    if (tab == 1 && ui.Image2->pixmap().isNull())
+        ui.Image2->setPixmap(resourcePicture(
+            QStringLiteral(":/pictures/position.svg"), QSize(200, 87), window.devicePixelRatioF()));
 }
 
 } // namespace WindowLook

@@ -2,7 +2,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QString>
+#include <initializer_list>
 
 class QWidget;
 
@@ -30,7 +32,12 @@ QColor background(const QWidget *widget);
 
 void apply(Ui::MainWindow &ui, QWidget &window);
 
+// The pictures of a tab that are drawn only when the tab is first shown.
+void loadPagePictures(Ui::MainWindow &ui, int tab, const QWidget &window);
+
 // A picture of the program's resources at its size, or a null pixmap when it is missing.
 QPixmap resourcePicture(const QString &path, const QSize &size, qreal ratio);
+// An icon of the program's resources drawn at the given square sizes; null when it is missing.
+QIcon resourceIcon(const QString &path, std::initializer_list<int> sizes, qreal ratio);
 
 } // namespace WindowLook
