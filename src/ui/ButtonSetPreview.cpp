@@ -80,7 +80,7 @@ QPixmap ButtonSetPreview::picture(int set, const QWidget &look)
     painter.drawRect(box);
 
     // Title bar with a close box.
-    const QRect titleBar(box.left() + 1, box.top() + 1, box.width() - 1, 11);
+    const QRect titleBar(box.left() + 1, box.top() + 1, box.width() - 1, 12);
     QLinearGradient gradient(titleBar.topLeft(), titleBar.topRight());
     gradient.setColorAt(0, QColor(0, 0, 128));
     gradient.setColorAt(1, QColor(16, 132, 208));

@@ -4,7 +4,8 @@
 
 // The key filter of the position and help-context boxes: typed digits, the minus sign and
 // Backspace reach the box; every other typed character is dropped, the control characters of
-// Ctrl+C, Ctrl+V and Ctrl+X included, so nothing can be pasted with the keyboard. Keys that type
+// Ctrl+C, Ctrl+V and Ctrl+X included, so nothing can be pasted with the keyboard; an input
+// method's characters are filtered alike. Keys that type
 // nothing (Delete, the arrows, Home, End) and the Tab key pass. Text set by the program is not
 // filtered.
 class DigitFilter : public QObject {

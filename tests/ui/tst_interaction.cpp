@@ -7,6 +7,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
@@ -334,6 +335,11 @@ void TestInteraction::digitFilterDropsPaste()
     QKeyEvent controlV(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
     QApplication::sendEvent(edit, &controlV);
     QCOMPARE(edit->text(), QStringLiteral("1"));
+    // Characters composed by an input method pass the same filter.
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("7x-"));
+    QApplication::sendEvent(edit, &composed);
+    QCOMPARE(edit->text(), QStringLiteral("17-"));
     // Text that the program puts in is not filtered.
     f.window->setText(TextField::txt_XPos, QStringLiteral("a b"));
     QCOMPARE(edit->text(), QStringLiteral("a b"));
