@@ -24,7 +24,10 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# build [target...]: configures once, then builds the named targets (everything when none).
 build() {
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-  cmake --build build -j2
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+  local targets=()
+  for t in "$@"; do targets+=(--target "$t"); done
+  cmake --build build -j2 "${targets[@]}"
 }
