@@ -3,24 +3,13 @@
 #include "SettingsBatch.h"
 #include "SettingsStore.h"
 #include "WindowControls.h"
+#include "gen/Blanks.h"
 
 #include <QStringList>
 
 namespace TitleHistory {
 
 namespace {
-
-// Only the space character counts as a blank; tabs and line breaks stay.
-QString trimBlanks(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin] == u' ')
-        ++begin;
-    while (end > begin && text[end - 1] == u' ')
-        --end;
-    return text.mid(begin, end - begin);
-}
 
 QString readSlot(const SettingsStore &store, int n)
 {
@@ -45,7 +34,7 @@ void fillTitleList(const SettingsStore &store, WindowControls &window)
 
 void addTitle(SettingsStore &store, WindowControls &window)
 {
-    const QString title = trimBlanks(window.text(TextField::Text_Titel));
+    const QString title = trimBlanks(window.text(TextField::Text_Titel)).toString();
 
     QStringList stored;
     for (int n = 1; n <= slotCount; ++n)
