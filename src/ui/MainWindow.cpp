@@ -30,9 +30,10 @@ MainWindow::MainWindow(std::unique_ptr<VbDialogs> dialogs, QWidget *parent)
     , m_ui(std::make_unique<Ui::MainWindow>())
     , m_dialogs(std::move(dialogs))
 {
+    std::future<WindowLook::DrawnPictures> pictures = WindowLook::drawPictures(devicePixelRatioF());
     m_ui->setupUi(this);
     m_tables = std::make_unique<ControlTables>(*m_ui);
-    WindowLook::apply(*m_ui, *this);
+    WindowLook::apply(*m_ui, *this, std::move(pictures));
 
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
         | Qt::MSWindowsFixedSizeDialogHint);

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QSvgRenderer>
+#include <iterator>
 
 namespace WindowLook {
 
@@ -68,37 +69,75 @@ QColor background(const QWidget *widget)
     return widget->palette().color(QPalette::Base);
 }
 
-QPixmap resourcePicture(const QString &path, const QSize &size, qreal ratio)
+namespace {
+
+// The picture drawn at its size into an image, which unlike a pixmap may be drawn on any thread.
+QImage drawnImage(QSvgRenderer &renderer, const QSize &size, qreal ratio)
+{
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return image;
+}
+
+QImage drawnImage(const QString &path, const QSize &size, qreal ratio)
 {
     QSvgRenderer renderer(path);
-    if (!renderer.isValid())
-        return {};
-    QPixmap pixmap(size * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    return pixmap;
+    return renderer.isValid() ? drawnImage(renderer, size, ratio) : QImage();
+}
+
+std::vector<QImage> drawnIcon(const QString &path, std::initializer_list<int> sizes, qreal ratio)
+{
+    QSvgRenderer renderer(path);
+    std::vector<QImage> images;
+    if (renderer.isValid()) {
+        for (const int size : sizes)
+            images.push_back(drawnImage(renderer, QSize(size, size), ratio));
+    }
+    return images;
+}
+
+QIcon iconOf(const std::vector<QImage> &images)
+{
+    QIcon icon;
+    for (const QImage &image : images)
+        icon.addPixmap(QPixmap::fromImage(image));
+    return icon;
+}
+
+// The pack buttons' own glyphs, in the order apply() sets them.
+const char *const glyphResources[] = {":/glyphs/test.svg", ":/glyphs/copy.svg", ":/glyphs/close.svg",
+    ":/glyphs/delete.svg", ":/glyphs/help.svg"};
+
+} // namespace
+
+QPixmap resourcePicture(const QString &path, const QSize &size, qreal ratio)
+{
+    return QPixmap::fromImage(drawnImage(path, size, ratio));
 }
 
 QIcon resourceIcon(const QString &path, std::initializer_list<int> sizes, qreal ratio)
 {
     // Drawn here rather than by QIcon from the file, which would load the icon and image plugins
     // at start-up only to do the same.
-    QSvgRenderer renderer(path);
-    if (!renderer.isValid())
-        return {};
-    QIcon icon;
-    for (const int size : sizes) {
-        QPixmap pixmap(QSize(size, size) * ratio);
-        pixmap.setDevicePixelRatio(ratio);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        renderer.render(&painter, QRectF(0, 0, size, size));
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
+    return iconOf(drawnIcon(path, sizes, ratio));
+}
+
+std::future<DrawnPictures> drawPictures(qreal ratio)
+{
+    return std::async(std::launch::async, [ratio] {
+        DrawnPictures drawn;
+        drawn.banner = drawnImage(QStringLiteral(":/pictures/banner.svg"), QSize(264, 54), ratio);
+        drawn.logo = drawnImage(QStringLiteral(":/pictures/logo.svg"), QSize(74, 30), ratio);
+        drawn.windowIcon = drawnIcon(QStringLiteral(":/pictures/parlanto.svg"), {16, 32, 48}, ratio);
+        for (const char *resource : glyphResources) {
+            const std::vector<QImage> glyph = drawnIcon(QLatin1String(resource), {16}, ratio);
+            drawn.glyphs.push_back(glyph.empty() ? QImage() : glyph.front());
+        }
+        return drawn;
+    });
 }
 
 namespace {
@@ -113,14 +152,12 @@ void setTextColour(QWidget *widget, const QColor &colour)
 
 // The glyph of a pack button: the desktop theme's icon when there is one, else the program's own
 // drawing, else the style's standard icon.
-QIcon glyph(const char *themeName, const QString &resource, QStyle::StandardPixmap standard,
-    const QStyle &style, qreal ratio)
+QIcon glyph(const char *themeName, const QImage &drawn, QStyle::StandardPixmap standard, const QStyle &style)
 {
     const QString name = QLatin1String(themeName);
     if (QIcon::hasThemeIcon(name))
         return QIcon::fromTheme(name);
-    const QIcon drawn = resourceIcon(resource, {16}, ratio);
-    return drawn.isNull() ? style.standardIcon(standard) : drawn;
+    return drawn.isNull() ? style.standardIcon(standard) : QIcon(QPixmap::fromImage(drawn));
 }
 
 // The pack-button caption in the form's 8 pt when it fits, else in 7.5 pt.
@@ -133,15 +170,15 @@ void fitPackFont(PackButton *button)
 
 } // namespace
 
-void apply(Ui::MainWindow &ui, QWidget &window)
+void apply(Ui::MainWindow &ui, QWidget &window, std::future<DrawnPictures> pictures)
 {
     // The form sets the window's font before it creates the controls, so they inherit it at once.
     const QStyle &style = *window.style();
-    const qreal ratio = window.devicePixelRatioF();
+    const DrawnPictures drawn = pictures.get();
 
-    window.setWindowIcon(resourceIcon(QStringLiteral(":/pictures/parlanto.svg"), {16, 32, 48}, ratio));
-    ui.Image1->setPixmap(resourcePicture(QStringLiteral(":/pictures/banner.svg"), QSize(264, 54), ratio));
-    ui.Logo->setPixmap(resourcePicture(QStringLiteral(":/pictures/logo.svg"), QSize(74, 30), ratio));
+    window.setWindowIcon(iconOf(drawn.windowIcon));
+    ui.Image1->setPixmap(QPixmap::fromImage(drawn.banner));
+    ui.Logo->setPixmap(QPixmap::fromImage(drawn.logo));
 
     const QPixmap stop = style.standardIcon(QStyle::SP_MessageBoxCritical).pixmap(32, 32);
     const QPixmap question = style.standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32);
@@ -154,21 +191,22 @@ void apply(Ui::MainWindow &ui, QWidget &window)
     ui.PictureLogo_0_->setPixmap(information);
     ui.Image3->setPixmap(exclamation);
 
+    // In the order of glyphResources.
     const struct {
         PackButton *button;
         const char *themeName;
-        const char *resource;
         QStyle::StandardPixmap standard;
     } packButtons[] = {
-        {ui.cmd_Test, "media-playback-start", ":/glyphs/test.svg", QStyle::SP_MediaPlay},
-        {ui.cmd_Copy, "edit-copy", ":/glyphs/copy.svg", QStyle::SP_FileDialogNewFolder},
-        {ui.cmd_Ende, "application-exit", ":/glyphs/close.svg", QStyle::SP_DialogCloseButton},
-        {ui.cmd_Löschen, "edit-delete", ":/glyphs/delete.svg", QStyle::SP_TrashIcon},
-        {ui.cmd_HelpFile, "help-contents", ":/glyphs/help.svg", QStyle::SP_DialogHelpButton},
+        {ui.cmd_Test, "media-playback-start", QStyle::SP_MediaPlay},
+        {ui.cmd_Copy, "edit-copy", QStyle::SP_FileDialogNewFolder},
+        {ui.cmd_Ende, "application-exit", QStyle::SP_DialogCloseButton},
+        {ui.cmd_Löschen, "edit-delete", QStyle::SP_TrashIcon},
+        {ui.cmd_HelpFile, "help-contents", QStyle::SP_DialogHelpButton},
     };
-    for (const auto &pack : packButtons) {
-        pack.button->setIcon(
-            glyph(pack.themeName, QLatin1String(pack.resource), pack.standard, style, ratio));
+    static_assert(sizeof(packButtons) / sizeof(packButtons[0]) == std::size(glyphResources));
+    for (size_t i = 0; i < std::size(packButtons); ++i) {
+        const auto &pack = packButtons[i];
+        pack.button->setIcon(glyph(pack.themeName, drawn.glyphs[i], pack.standard, style));
         fitPackFont(pack.button);
     }
 

@@ -3,8 +3,11 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QImage>
 #include <QString>
+#include <future>
 #include <initializer_list>
+#include <vector>
 
 class QWidget;
 
@@ -30,7 +33,17 @@ QFont smallLabelFont(); // Liberation Sans 6.75 pt, standing in for Arial
 void setBackground(QWidget *widget, const QColor &colour);
 QColor background(const QWidget *widget);
 
-void apply(Ui::MainWindow &ui, QWidget &window);
+// The pictures and glyphs the window shows at once. Reading and drawing the SVG files takes a few
+// milliseconds, so a helper thread does it while the form is being built.
+struct DrawnPictures {
+    QImage banner;
+    QImage logo;
+    std::vector<QImage> windowIcon; // 16, 32 and 48 pixels
+    std::vector<QImage> glyphs; // one per pack button, in the order apply() sets them
+};
+std::future<DrawnPictures> drawPictures(qreal ratio);
+
+void apply(Ui::MainWindow &ui, QWidget &window, std::future<DrawnPictures> pictures);
 
 // The pictures of a tab that are drawn only when the tab is first shown.
 void loadPagePictures(Ui::MainWindow &ui, int tab, const QWidget &window);
