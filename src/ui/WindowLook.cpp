@@ -4,8 +4,10 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QPlainTextDocumentLayout>
 #include <QStyle>
 #include <QSvgRenderer>
+#include <QThread>
 #include <iterator>
 
 namespace WindowLook {
@@ -127,8 +129,18 @@ QIcon resourceIcon(const QString &path, std::initializer_list<int> sizes, qreal 
 
 std::future<DrawnPictures> drawPictures(qreal ratio)
 {
-    return std::async(std::launch::async, [ratio] {
+    QThread *const windowThread = QThread::currentThread();
+    return std::async(std::launch::async, [ratio, windowThread] {
         DrawnPictures drawn;
+        // The reference text is built here without a layout; Text1 lays it out in its own
+        // thread, with the font it inherits from the form.
+        drawn.definition = std::make_unique<QTextDocument>();
+        drawn.definition->setDefaultFont(windowFont());
+        QFile definition(QStringLiteral(":/text/definition.txt"));
+        if (definition.open(QIODevice::ReadOnly))
+            drawn.definition->setPlainText(QString::fromUtf8(definition.readAll()));
+        drawn.definition->setModified(false);
+        drawn.definition->moveToThread(windowThread);
         drawn.banner = drawnImage(QStringLiteral(":/pictures/banner.svg"), QSize(264, 54), ratio);
         drawn.logo = drawnImage(QStringLiteral(":/pictures/logo.svg"), QSize(74, 30), ratio);
         drawn.windowIcon = drawnIcon(QStringLiteral(":/pictures/parlanto.svg"), {16, 32, 48}, ratio);
@@ -174,7 +186,7 @@ void apply(Ui::MainWindow &ui, QWidget &window, std::future<DrawnPictures> pictu
 {
     // The form sets the window's font before it creates the controls, so they inherit it at once.
     const QStyle &style = *window.style();
-    const DrawnPictures drawn = pictures.get();
+    DrawnPictures drawn = pictures.get();
 
     window.setWindowIcon(iconOf(drawn.windowIcon));
     ui.Image1->setPixmap(QPixmap::fromImage(drawn.banner));
@@ -223,9 +235,9 @@ void apply(Ui::MainWindow &ui, QWidget &window, std::future<DrawnPictures> pictu
     setBackground(ui.txt_Helpfile, white());
     setBackground(ui.txt_Context, white());
 
-    QFile definition(QStringLiteral(":/text/definition.txt"));
-    if (definition.open(QIODevice::ReadOnly))
-        ui.Text1->setPlainText(QString::fromUtf8(definition.readAll()));
+    drawn.definition->setParent(ui.Text1);
+    drawn.definition->setDocumentLayout(new QPlainTextDocumentLayout(drawn.definition.get()));
+    ui.Text1->setDocument(drawn.definition.release());
 }
 
 void loadPagePictures(Ui::MainWindow &ui, int tab, const QWidget &window)

@@ -5,8 +5,10 @@
 #include <QIcon>
 #include <QImage>
 #include <QString>
+#include <QTextDocument>
 #include <future>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 class QWidget;
@@ -33,13 +35,15 @@ QFont smallLabelFont(); // Liberation Sans 6.75 pt, standing in for Arial
 void setBackground(QWidget *widget, const QColor &colour);
 QColor background(const QWidget *widget);
 
-// The pictures and glyphs the window shows at once. Reading and drawing the SVG files takes a few
-// milliseconds, so a helper thread does it while the form is being built.
+// The pictures, glyphs and reference text the window shows from the start. Reading and drawing the
+// SVG files and building the text take a few milliseconds, so a helper thread does it while the
+// form is being built.
 struct DrawnPictures {
     QImage banner;
     QImage logo;
     std::vector<QImage> windowIcon; // 16, 32 and 48 pixels
     std::vector<QImage> glyphs; // one per pack button, in the order apply() sets them
+    std::unique_ptr<QTextDocument> definition; // the reference text of the "Definition" tab
 };
 std::future<DrawnPictures> drawPictures(qreal ratio);
 
