@@ -25,25 +25,25 @@ constexpr qint32 helpButtonFlag = 16384;
 constexpr qint32 rightAlignFlag = 524288;
 constexpr qint32 rtlReadingFlag = 1048576;
 
-struct ButtonSpec {
+struct ButtonKind {
     const char *caption;
     int result;
     char accessKey; // the letter that presses the button, as in Windows' German message boxes; 0: none
 };
 
 struct ButtonSet {
-    std::array<ButtonSpec, 3> buttons;
+    std::array<ButtonKind, 3> buttons;
     int count;
 };
 
 // vbOKOnly 0, vbOKCancel 1, vbAbortRetryIgnore 2, vbYesNoCancel 3, vbYesNo 4, vbRetryCancel 5.
-const ButtonSpec okButton{QT_TRANSLATE_NOOP("VbMessageBox", "OK"), VbResult::vbOK, 0};
-const ButtonSpec cancelButton{QT_TRANSLATE_NOOP("VbMessageBox", "Abbrechen"), VbResult::vbCancel, 0};
-const ButtonSpec abortButton{QT_TRANSLATE_NOOP("VbMessageBox", "Abbrechen"), VbResult::vbAbort, 'A'};
-const ButtonSpec retryButton{QT_TRANSLATE_NOOP("VbMessageBox", "Wiederholen"), VbResult::vbRetry, 'W'};
-const ButtonSpec ignoreButton{QT_TRANSLATE_NOOP("VbMessageBox", "Ignorieren"), VbResult::vbIgnore, 'I'};
-const ButtonSpec yesButton{QT_TRANSLATE_NOOP("VbMessageBox", "Ja"), VbResult::vbYes, 'J'};
-const ButtonSpec noButton{QT_TRANSLATE_NOOP("VbMessageBox", "Nein"), VbResult::vbNo, 'N'};
+const ButtonKind okButton{QT_TRANSLATE_NOOP("VbMessageBox", "OK"), VbResult::vbOK, 0};
+const ButtonKind cancelButton{QT_TRANSLATE_NOOP("VbMessageBox", "Abbrechen"), VbResult::vbCancel, 0};
+const ButtonKind abortButton{QT_TRANSLATE_NOOP("VbMessageBox", "Abbrechen"), VbResult::vbAbort, 'A'};
+const ButtonKind retryButton{QT_TRANSLATE_NOOP("VbMessageBox", "Wiederholen"), VbResult::vbRetry, 'W'};
+const ButtonKind ignoreButton{QT_TRANSLATE_NOOP("VbMessageBox", "Ignorieren"), VbResult::vbIgnore, 'I'};
+const ButtonKind yesButton{QT_TRANSLATE_NOOP("VbMessageBox", "Ja"), VbResult::vbYes, 'J'};
+const ButtonKind noButton{QT_TRANSLATE_NOOP("VbMessageBox", "Nein"), VbResult::vbNo, 'N'};
 
 const std::array<ButtonSet, 6> buttonSets{{
     {{okButton}, 1},
@@ -178,12 +178,12 @@ void VbMessageBox::addButtons(qint32 style, bool withHelp)
 {
     const ButtonSet &set = buttonSetOf(style);
     for (int i = 0; i < set.count; ++i) {
-        const ButtonSpec &spec = set.buttons[size_t(i)];
-        auto *button = new QPushButton(tr(spec.caption), this);
-        button->setObjectName(QString::fromLatin1(spec.caption));
-        connect(button, &QPushButton::clicked, this, [this, result = spec.result] { done(result); });
-        if (spec.accessKey != 0) {
-            const int key = Qt::Key_A + (spec.accessKey - 'A');
+        const ButtonKind &kind = set.buttons[size_t(i)];
+        auto *button = new QPushButton(tr(kind.caption), this);
+        button->setObjectName(QString::fromLatin1(kind.caption));
+        connect(button, &QPushButton::clicked, this, [this, result = kind.result] { done(result); });
+        if (kind.accessKey != 0) {
+            const int key = Qt::Key_A + (kind.accessKey - 'A');
             for (const QKeySequence &keys : {QKeySequence(key), QKeySequence(Qt::ALT | Qt::Key(key))}) {
                 auto *shortcut = new QShortcut(keys, this);
                 connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
