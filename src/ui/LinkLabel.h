@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QLabel>
+#include "PictureBox.h"
+
 #include <QUrl>
 
 // A label that reads like a link: underlined, red while the mouse is over it, a hand pointer,
 // and clicked() when the left button is released over it. What the click opens is url().
-class LinkLabel : public QLabel {
+class LinkLabel : public PictureBox {
     Q_OBJECT
     Q_PROPERTY(QUrl url READ url WRITE setUrl)
 public:
@@ -14,18 +15,12 @@ public:
     QUrl url() const { return m_url; }
     void setUrl(const QUrl &url) { m_url = url; }
 
-signals:
-    void clicked();
-
 protected:
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     void showHover(bool hover);
 
     QUrl m_url;
-    bool m_pressed = false;
 };

@@ -2,8 +2,9 @@
 
 #include <QLabel>
 
-// A picture that reports a click, like a picture box: the icons beside the symbol options and the
-// logo. A click is a press and a release of the left button over the picture.
+// A label that reports a click, like a picture box: the icons beside the symbol options, the logo
+// and the info window's links. A click is a press and a release of the left button over it; the
+// pointer is a hand.
 class PictureBox : public QLabel {
     Q_OBJECT
 public:
