@@ -1,10 +1,9 @@
 #include "ui/MainWindow.h"
+#include "ui/QtTranslations.h"
 #include "ui/ShutdownSignals.h"
 #include "ui/VbDialogs.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
@@ -17,11 +16,7 @@ int main(int argc, char *argv[])
                                             .arg(PARLANTO_VERSION_PATCH));
     QApplication::setDesktopFileName(QStringLiteral("parlanto"));
 
-    // The window speaks German, so Qt's own texts (the text boxes' context menus) do too.
-    QTranslator qtTranslator;
-    if (qtTranslator.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTranslator);
+    installQtGermanTranslations(app);
 
     // Ending the program from outside, or with the desktop session, closes the window like its
     // close box does, so remembered settings and the notes are saved first. exit() also ends the
