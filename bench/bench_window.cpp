@@ -8,6 +8,7 @@
 //   bench_window                 runs everything and prints the figures
 //   bench_window child real|bare N   one start-up, prints "frame <µs since epoch>" and "hwm <kB>"
 
+#include "ui/Application.h"
 #include "ui/MainWindow.h"
 #include "ui/VbDialogs.h"
 
@@ -84,6 +85,7 @@ int runChild(int argc, char **argv)
     const int widgetCount = argc > 3 ? QByteArray(argv[3]).toInt() : 150;
     std::unique_ptr<QMainWindow> window;
     if (real) {
+        setUpApplication(app); // as the program itself starts
         window = std::make_unique<MainWindow>(makeVbDialogs());
     } else {
         window = std::make_unique<QMainWindow>();

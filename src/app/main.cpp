@@ -1,5 +1,5 @@
+#include "ui/Application.h"
 #include "ui/MainWindow.h"
-#include "ui/QtTranslations.h"
 #include "ui/ShutdownSignals.h"
 #include "ui/VbDialogs.h"
 
@@ -8,15 +8,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Parlanto"));
-    QApplication::setOrganizationName(QStringLiteral("Made by Vaskel"));
-    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
-                                            .arg(PARLANTO_VERSION_MAJOR)
-                                            .arg(PARLANTO_VERSION_MINOR)
-                                            .arg(PARLANTO_VERSION_PATCH));
-    QApplication::setDesktopFileName(QStringLiteral("parlanto"));
-
-    installQtGermanTranslations(app);
+    setUpApplication(app);
 
     // Ending the program from outside, or with the desktop session, closes the window like its
     // close box does, so remembered settings and the notes are saved first. exit() also ends the
