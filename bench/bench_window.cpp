@@ -187,7 +187,7 @@ int runParent(int argc, char **argv)
     }
 
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    constexpr int runs = 20;
+    constexpr int runs = 60;
     std::vector<double> realMillis, bareMillis;
     std::vector<double> realKb, bareKb;
     startChild(QStringLiteral("real"), widgetCount, environment); // warm the file cache
