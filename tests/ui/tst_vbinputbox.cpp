@@ -1,3 +1,4 @@
+#include "ModalAnswer.h"
 #include "ui/VbDialogs.h"
 #include "ui/VbInputBox.h"
 
@@ -21,23 +22,7 @@ using Answer = std::function<void(VbInputBox *)>;
 // instead of hanging it.
 std::optional<QString> runInputBox(const InputBoxCall &call, const Answer &answer)
 {
-    auto *poll = new QTimer(qApp);
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
-        auto *box = qobject_cast<VbInputBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        poll->deleteLater();
-        poll->stop();
-        QVERIFY(QTest::qWaitForWindowActive(box));
-        answer(box);
-        QTimer::singleShot(3000, box, [box = QPointer<VbInputBox>(box)] {
-            if (box && box->isVisible())
-                box->done(-1);
-        });
-    });
-    poll->start();
-    return makeVbDialogs()->inputBox(nullptr, call);
+    return answerModal(answer, [&call] { return makeVbDialogs()->inputBox(nullptr, call); });
 }
 
 InputBoxCall basicCall()

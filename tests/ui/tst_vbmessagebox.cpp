@@ -1,3 +1,4 @@
+#include "ModalAnswer.h"
 #include "ui/VbDialogs.h"
 #include "ui/VbMessageBox.h"
 
@@ -29,23 +30,7 @@ using Answer = std::function<void(VbMessageBox *)>;
 // test instead of hanging it.
 int runMessageBox(const MsgBoxCall &call, const Answer &answer)
 {
-    auto *poll = new QTimer(qApp);
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
-        auto *box = qobject_cast<VbMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        poll->deleteLater();
-        poll->stop();
-        QVERIFY(QTest::qWaitForWindowActive(box));
-        answer(box);
-        QTimer::singleShot(3000, box, [box = QPointer<VbMessageBox>(box)] {
-            if (box && box->isVisible())
-                box->done(-1);
-        });
-    });
-    poll->start();
-    return makeVbDialogs()->msgBox(nullptr, call);
+    return answerModal(answer, [&call] { return makeVbDialogs()->msgBox(nullptr, call); });
 }
 
 MsgBoxCall callWithStyle(qint32 style, const QString &prompt = QStringLiteral("Weiter?"))
