@@ -9,8 +9,7 @@
 // index of their selected member (flag values for Option_Symbol and Option_Standartfläche), and
 // the groups that can be left without a selection are optional. Texts carry their line breaks as
 // CR LF. The defaults are the state in which the window is created.
-struct BoxSettings
-{
+struct BoxSettings {
     QString txt_Dim = QStringLiteral("Ergebnis");
     int Check_Title = 0;
     QString Text_Titel;

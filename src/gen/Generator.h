@@ -8,8 +8,7 @@
 // The pure heart of SetzeMSGBOX: turns a BoxSettings snapshot into Visual Basic source text.
 // No widgets, no state; every call starts from empty slots.
 
-struct GeneratedCode
-{
+struct GeneratedCode {
     // txt_Dim after the name fallback: "X" when the name was empty or blanks only, otherwise the
     // control's text unchanged. The window writes it back when it differs.
     QString txt_Dim;

@@ -12,8 +12,7 @@
 // the run-time errors that the conversions raise. Error numbers and descriptions are those a
 // Visual Basic programmer knows.
 
-struct VbError
-{
+struct VbError {
     int number = 0;
     QString description;
 
@@ -26,8 +25,7 @@ struct VbError
 };
 
 // A VB-style message box: also used for the program's own notices and the error box.
-struct MsgBoxCall
-{
+struct MsgBoxCall {
     QString prompt; // with real line breaks (CR LF, or a lone CR in the program's own notices)
     qint32 style = 0; // buttons + icon + default button + help + right-to-left + right alignment
     QString title; // empty: an empty title bar text
@@ -35,8 +33,7 @@ struct MsgBoxCall
     std::optional<double> helpContext;
 };
 
-struct InputBoxCall
-{
+struct InputBoxCall {
     QString prompt;
     QString title;
     QString defaultText;
@@ -54,8 +51,8 @@ std::variant<MsgBoxCall, VbError> msgBoxTestCall(const BoxSettings &settings);
 
 // The input box of the test on tab 1, or the error that keeps it from being shown. The default
 // value is what the generated expression gives at `now` under `locale`.
-std::variant<InputBoxCall, VbError> inputBoxTestCall(const BoxSettings &settings, const QDateTime &now,
-                                                     const QLocale &locale);
+std::variant<InputBoxCall, VbError> inputBoxTestCall(
+    const BoxSettings &settings, const QDateTime &now, const QLocale &locale);
 
 // The default value alone, for each of the eleven kinds of Option_Default.
 QString inputBoxDefaultValue(const BoxSettings &settings, const QDateTime &now, const QLocale &locale);

@@ -38,18 +38,17 @@ enum class SettingKey {
 // The per-user store of text values, addressed by application, section and key. On Linux an INI
 // file $XDG_CONFIG_HOME/Made by Vaskel.conf with one section per program; on Windows the registry
 // key where Visual Basic programs keep their settings. Every write reaches the disk at once.
-class SettingsStore
-{
+class SettingsStore {
 public:
     static QString application(); // "Made by Vaskel"
     static QString section(); // "Parlanto"
 
     // The stored text, or defaultText when the key, the section or the application is missing.
     QString readValue(const QString &application, const QString &section, const QString &key,
-                      const QString &defaultText) const;
+        const QString &defaultText) const;
     // False when the value could not be written.
-    bool writeValue(const QString &application, const QString &section, const QString &key,
-                    const QString &text);
+    bool writeValue(
+        const QString &application, const QString &section, const QString &key, const QString &text);
     // False when the section did not exist or could not be removed.
     bool deleteSection(const QString &application, const QString &section);
 

@@ -51,8 +51,7 @@ enum class MenuItem {
     MsgBox_Codelaenge1,
 };
 
-class WindowControls
-{
+class WindowControls {
 public:
     virtual ~WindowControls() = default;
 

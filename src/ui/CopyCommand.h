@@ -12,16 +12,15 @@ class WindowControls;
 // The copy command behind cmd_Copy: the code goes to the clipboard, under a time-stamped header
 // into the notes list when Check_VBCodeListe is set, the title into the history, and a notice
 // confirms it unless NoMsgbox_Zwischenablage is checked.
-struct CopyContext
-{
+struct CopyContext {
     SettingsStore &store;
     WindowControls &window;
     VbDialogs &dialogs;
     QWidget *parent = nullptr;
 };
 
-void runCopyCommand(const CopyContext &context, const QString &code, const QDateTime &now,
-                    const QLocale &locale);
+void runCopyCommand(
+    const CopyContext &context, const QString &code, const QDateTime &now, const QLocale &locale);
 
 // The notes list after appending code under its header: two CR LF pairs after a list that holds
 // anything, the header line, CR LF and the code.

@@ -11,8 +11,7 @@ class QWidget;
 // The modal dialogs of the program: message boxes and input boxes that behave like Visual Basic's
 // MsgBox and InputBox. The window shows every dialog through this seam, so tests can put a
 // recording double in its place.
-class VbDialogs
-{
+class VbDialogs {
 public:
     virtual ~VbDialogs() = default;
 

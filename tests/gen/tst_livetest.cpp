@@ -315,7 +315,8 @@ void TestLiveTest::defaultValues_data()
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     const QDateTime morning(QDate(2024, 12, 29), QTime(9, 5, 3));
 
-    QTest::addRow("de 0 short date") << german << afternoon << std::optional(0) << QStringLiteral("05.03.2024");
+    QTest::addRow("de 0 short date") << german << afternoon << std::optional(0)
+                                     << QStringLiteral("05.03.2024");
     QTest::addRow("de 1 time") << german << afternoon << std::optional(1) << QStringLiteral("14:07:09");
     QTest::addRow("de 2 literal") << german << afternoon << std::optional(2)
                                   << QStringLiteral(" \"Gast\"\r\n ");
@@ -337,7 +338,8 @@ void TestLiveTest::defaultValues_data()
     QTest::addRow("de 4 weekday sunday")
         << german << morning << std::optional(4) << QStringLiteral("Sonntag");
 
-    QTest::addRow("en 0 short date") << english << afternoon << std::optional(0) << QStringLiteral("3/5/2024");
+    QTest::addRow("en 0 short date") << english << afternoon << std::optional(0)
+                                     << QStringLiteral("3/5/2024");
     QTest::addRow("en 1 time") << english << afternoon << std::optional(1) << QStringLiteral("2:07:09 PM");
     QTest::addRow("en 2 literal") << english << afternoon << std::optional(2)
                                   << QStringLiteral(" \"Gast\"\r\n ");

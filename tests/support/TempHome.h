@@ -7,8 +7,7 @@
 // Points XDG_CONFIG_HOME and XDG_DATA_HOME at fresh, empty folders for as long as it lives, so a
 // test sees a first start and leaves nothing behind. Create one per test function (or per
 // initTestCase) before anything reads the settings store or the notes file.
-class TempHome
-{
+class TempHome {
 public:
     TempHome()
         : m_oldConfig(qgetenv("XDG_CONFIG_HOME"))
