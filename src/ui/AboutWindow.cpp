@@ -1,12 +1,12 @@
 #include "AboutWindow.h"
 
 #include "MakerInfo.h"
+#include "ResourcePictures.h"
 #include "UrlOpener.h"
 #include "ui_AboutWindow.h"
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <algorithm>
 #include <qdrawutil.h>
 
@@ -36,15 +36,7 @@ protected:
 // window are stretched), and sharp on screens with more pixels per point.
 QPixmap picture(const QString &path, const QSize &size, qreal pixelRatio)
 {
-    QPixmap pixmap(size * pixelRatio);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(path);
-    renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    painter.end();
-    pixmap.setDevicePixelRatio(pixelRatio);
-    return pixmap;
+    return QPixmap::fromImage(drawnPicture(path, size, pixelRatio));
 }
 
 } // namespace

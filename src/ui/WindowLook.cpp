@@ -1,12 +1,12 @@
 #include "WindowLook.h"
 
+#include "ResourcePictures.h"
 #include "ui_MainWindow.h"
 
 #include <QFile>
 #include <QPainter>
 #include <QPlainTextDocumentLayout>
 #include <QStyle>
-#include <QSvgRenderer>
 #include <QThread>
 #include <iterator>
 
@@ -73,30 +73,14 @@ QColor background(const QWidget *widget)
 
 namespace {
 
-// The picture drawn at its size into an image, which unlike a pixmap may be drawn on any thread.
-QImage drawnImage(QSvgRenderer &renderer, const QSize &size, qreal ratio)
-{
-    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    return image;
-}
-
-QImage drawnImage(const QString &path, const QSize &size, qreal ratio)
-{
-    QSvgRenderer renderer(path);
-    return renderer.isValid() ? drawnImage(renderer, size, ratio) : QImage();
-}
-
 std::vector<QImage> drawnIcon(const QString &path, std::initializer_list<int> sizes, qreal ratio)
 {
-    QSvgRenderer renderer(path);
     std::vector<QImage> images;
-    if (renderer.isValid()) {
-        for (const int size : sizes)
-            images.push_back(drawnImage(renderer, QSize(size, size), ratio));
+    for (const int size : sizes) {
+        QImage image = drawnPicture(path, QSize(size, size), ratio);
+        if (image.isNull())
+            return {};
+        images.push_back(std::move(image));
     }
     return images;
 }
@@ -117,7 +101,7 @@ const char *const glyphResources[] = {":/glyphs/test.svg", ":/glyphs/copy.svg", 
 
 QPixmap resourcePicture(const QString &path, const QSize &size, qreal ratio)
 {
-    return QPixmap::fromImage(drawnImage(path, size, ratio));
+    return QPixmap::fromImage(drawnPicture(path, size, ratio));
 }
 
 QIcon resourceIcon(const QString &path, std::initializer_list<int> sizes, qreal ratio)
@@ -141,8 +125,8 @@ std::future<DrawnPictures> drawPictures(qreal ratio)
             drawn.definition->setPlainText(QString::fromUtf8(definition.readAll()));
         drawn.definition->setModified(false);
         drawn.definition->moveToThread(windowThread);
-        drawn.banner = drawnImage(QStringLiteral(":/pictures/banner.svg"), QSize(264, 54), ratio);
-        drawn.logo = drawnImage(QStringLiteral(":/pictures/logo.svg"), QSize(74, 30), ratio);
+        drawn.banner = drawnPicture(QStringLiteral(":/pictures/banner.svg"), QSize(264, 54), ratio);
+        drawn.logo = drawnPicture(QStringLiteral(":/pictures/logo.svg"), QSize(74, 30), ratio);
         drawn.windowIcon = drawnIcon(QStringLiteral(":/pictures/parlanto.svg"), {16, 32, 48}, ratio);
         for (const char *resource : glyphResources) {
             const std::vector<QImage> glyph = drawnIcon(QLatin1String(resource), {16}, ratio);

@@ -1,10 +1,14 @@
+#include "ui/ResourcePictures.h"
+
 #include <QFile>
 #include <QIcon>
 #include <QImage>
-#include <QPainter>
 #include <QStringDecoder>
-#include <QSvgRenderer>
 #include <QTest>
+
+#ifndef Q_OS_WIN
+#include <QSvgRenderer>
+#endif
 
 // The pictures, glyphs and the reference text are compiled into the ui library; these tests
 // link it the way the program does and read them back.
@@ -38,6 +42,7 @@ void TestResources::pictures()
 {
     QFETCH(QString, path);
     QFETCH(QSize, size);
+#ifndef Q_OS_WIN
     QSvgRenderer renderer(path);
     QVERIFY(renderer.isValid());
     QCOMPARE(renderer.defaultSize(), size);
@@ -46,18 +51,23 @@ void TestResources::pictures()
     const QImage loaded(path);
     QCOMPARE(loaded.size(), size);
     QVERIFY(!QIcon(path).pixmap(size).isNull());
+#endif
 
-    // Drawn at twice the size it covers a good part of its area: a picture, not an empty frame.
-    QImage drawn(size * 2, QImage::Format_ARGB32_Premultiplied);
-    drawn.fill(Qt::transparent);
-    QPainter painter(&drawn);
-    renderer.render(&painter);
-    painter.end();
-    int covered = 0;
-    for (int y = 0; y < drawn.height(); ++y)
-        for (int x = 0; x < drawn.width(); ++x)
-            covered += qAlpha(drawn.pixel(x, y)) > 0;
-    QVERIFY2(covered * 5 > drawn.width() * drawn.height(), qPrintable(QString::number(covered)));
+    // Drawn as the window draws it, at every pixel ratio of a common display (Windows draws it from
+    // PNG files of 1x, 1.5x and 2x, scaled in between), it covers a good part of its area: a
+    // picture, not an empty frame.
+    for (const qreal ratio : {1.0, 1.25, 1.5, 2.0, 3.0}) {
+        const QImage drawn = drawnPicture(path, size, ratio);
+        QCOMPARE(drawn.size(), size * ratio);
+        QCOMPARE(drawn.devicePixelRatio(), ratio);
+        int covered = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                covered += qAlpha(drawn.pixel(x, y)) > 0;
+        QVERIFY2(covered * 5 > drawn.width() * drawn.height(),
+            qPrintable(QStringLiteral("ratio %1: %2 pixels").arg(ratio).arg(covered)));
+    }
+    QVERIFY(drawnPicture(path.chopped(4) + QLatin1String("-missing.svg"), size, 1).isNull());
 }
 
 QString TestResources::referenceText()

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QImage>
+
+class QSize;
+class QString;
+
+// A picture of the program's resources, named by its SVG (":/pictures/banner.svg"), drawn to fill
+// the given size and sharp at the pixel ratio; a null image when it is missing. The image may be
+// drawn on any thread. On Linux it is drawn from the SVG itself; the Windows build has no Qt Svg
+// and carries the same picture as PNG files drawn from the SVG at 1x, 1.5x and 2x instead.
+QImage drawnPicture(const QString &path, const QSize &size, qreal ratio);
