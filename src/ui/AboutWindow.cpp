@@ -3,6 +3,7 @@
 #include "MakerInfo.h"
 #include "ResourcePictures.h"
 #include "UrlOpener.h"
+#include "WindowLook.h"
 #include "ui_AboutWindow.h"
 
 #include <QKeyEvent>
@@ -54,6 +55,7 @@ AboutWindow::AboutWindow(QWidget *parent)
     m_ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(size());
+    WindowLook::useSystemFonts(*this, {m_ui->cmdOK});
 
     m_ui->roLabel->setText(
         versionText(PARLANTO_VERSION_MAJOR, PARLANTO_VERSION_MINOR, PARLANTO_VERSION_PATCH));

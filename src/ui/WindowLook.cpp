@@ -37,25 +37,55 @@ QColor white()
     return QColor(255, 255, 255);
 }
 
-QFont windowFont()
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSizeF(8);
-    return font;
-}
+namespace {
 
-QFont packFont(qreal points)
+// The window was designed in MS Sans Serif 8.25 with Verdana on the pack buttons. Windows draws it in
+// Tahoma, the scalable successor of MS Sans Serif (a bitmap font that cannot follow the display's
+// scaling), and Verdana, or DejaVu Sans with Verdana's widths where Verdana is missing (Wine);
+// elsewhere Liberation Sans stands in for them with the widths of Arial, and DejaVu Sans.
+#ifdef Q_OS_WIN
+const QStringList windowFamilies{QStringLiteral("Tahoma")};
+const QStringList packFamilies{QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")};
+#else
+const QStringList windowFamilies{QStringLiteral("Liberation Sans")};
+const QStringList packFamilies{QStringLiteral("DejaVu Sans")};
+#endif
+
+QFont fontOf(const QStringList &families, qreal points)
 {
-    QFont font(QStringLiteral("DejaVu Sans"));
+    QFont font;
+    font.setFamilies(families);
     font.setPointSizeF(points);
     return font;
 }
 
+} // namespace
+
+QFont windowFont()
+{
+    return fontOf(windowFamilies, 8);
+}
+
+QFont packFont(qreal points)
+{
+    return fontOf(packFamilies, points);
+}
+
 QFont smallLabelFont()
 {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSizeF(6.75);
-    return font;
+    return fontOf(windowFamilies, 6.75);
+}
+
+void useSystemFonts(QWidget &form, std::initializer_list<QWidget *> packButtons)
+{
+#ifdef Q_OS_WIN
+    form.setFont(windowFont());
+    for (QWidget *button : packButtons)
+        button->setFont(packFont());
+#else
+    Q_UNUSED(form);
+    Q_UNUSED(packButtons);
+#endif
 }
 
 void setBackground(QWidget *widget, const QColor &colour)
@@ -200,6 +230,7 @@ void apply(Ui::MainWindow &ui, QWidget &window, std::future<DrawnPictures> pictu
         {ui.cmd_HelpFile, "help-contents", QStyle::SP_DialogHelpButton},
     };
     static_assert(sizeof(packButtons) / sizeof(packButtons[0]) == std::size(glyphResources));
+    useSystemFonts(window, {ui.cmd_Test, ui.cmd_Copy, ui.cmd_Ende, ui.cmd_Löschen, ui.cmd_HelpFile});
     for (size_t i = 0; i < std::size(packButtons); ++i) {
         const auto &pack = packButtons[i];
         pack.button->setIcon(glyph(pack.themeName, drawn.glyphs[i], pack.standard, style));

@@ -27,9 +27,13 @@ QColor noteYellow(); // 255, 255, 192
 QColor lightGrey(); // 224, 224, 224
 QColor white();
 
-QFont windowFont(); // Liberation Sans 8 pt, standing in for MS Sans Serif 8.25
-QFont packFont(qreal points = 8); // DejaVu Sans, standing in for Verdana 8.25
-QFont smallLabelFont(); // Liberation Sans 6.75 pt, standing in for Arial
+QFont windowFont(); // 8 pt: Liberation Sans, on Windows Tahoma, standing in for MS Sans Serif 8.25
+QFont packFont(qreal points = 8); // DejaVu Sans, on Windows Verdana 8.25
+QFont smallLabelFont(); // 6.75 pt in the window's family, standing in for Arial
+
+// The forms name the Linux fonts; on Windows this gives a form and its pack buttons the fonts of
+// that system instead.
+void useSystemFonts(QWidget &form, std::initializer_list<QWidget *> packButtons);
 
 // The background of a text box, the same in every state, so a disabled box shows the colour too.
 void setBackground(QWidget *widget, const QColor &colour);

@@ -265,12 +265,20 @@ void TestLayout::nothingOverlaps()
 
 void TestLayout::fonts()
 {
+    // The fonts drawn are the ones asked for, not the system's fallback for a missing one.
+#ifdef Q_OS_WIN
+    const QString windowFamily = QStringLiteral("Tahoma");
+    const QStringList packFamilies{QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")};
+#else
+    const QString windowFamily = QStringLiteral("Liberation Sans");
+    const QStringList packFamilies{QStringLiteral("DejaVu Sans")};
+#endif
     const QFontInfo window(m_f->window->font());
-    QCOMPARE(window.family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(window.family(), windowFamily);
     QCOMPARE(m_f->window->font().pointSizeF(), 8.0);
     for (const char *name : {"cmd_Test", "cmd_Copy", "cmd_Ende", "cmd_Löschen", "cmd_HelpFile"}) {
         const QFont font = m_f->find<QWidget>(QString::fromUtf8(name))->font();
-        QCOMPARE(QFontInfo(font).family(), QStringLiteral("DejaVu Sans"));
+        QVERIFY2(packFamilies.contains(QFontInfo(font).family()), qPrintable(QFontInfo(font).family()));
         QVERIFY(font.pointSizeF() == 8.0 || font.pointSizeF() == 7.5);
     }
     for (const char *name : {"LabelHilfe(0)", "LabelHilfe(1)"})
