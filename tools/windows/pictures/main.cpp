@@ -1,0 +1,107 @@
+// render-pictures PICTURE.svg OUTDIR      writes OUTDIR/PICTURE-1x.png, -1.5x.png and -2x.png
+// render-pictures --icon PICTURE.svg FILE.ico   writes an icon of 16 to 256 pixels
+//
+// Each PNG holds the picture at its own size times the ratio, drawn the way the program draws the
+// SVG on Linux, so Windows shows the same pixels.
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QtEndian>
+#include <cstdio>
+
+namespace {
+
+const qreal ratios[] = {1, 1.5, 2};
+const int iconSizes[] = {16, 20, 24, 32, 40, 48, 64, 256};
+
+QImage drawn(QSvgRenderer &renderer, const QSize &pixels)
+{
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    painter.end();
+    return image;
+}
+
+QString ratioName(qreal ratio)
+{
+    return QString::number(ratio) + QLatin1Char('x');
+}
+
+bool writePngs(QSvgRenderer &renderer, const QString &svg, const QString &outDir)
+{
+    const QString base = QFileInfo(svg).completeBaseName();
+    QDir().mkpath(outDir);
+    for (const qreal ratio : ratios) {
+        const QSize pixels = (QSizeF(renderer.defaultSize()) * ratio).toSize();
+        const QString file = QDir(outDir).filePath(base + QLatin1Char('-') + ratioName(ratio) + ".png");
+        if (!drawn(renderer, pixels).save(file, "PNG")) {
+            std::fprintf(stderr, "render-pictures: cannot write %s\n", qPrintable(file));
+            return false;
+        }
+    }
+    return true;
+}
+
+// An .ico file whose images are PNG streams, as Windows reads them since Vista.
+bool writeIcon(QSvgRenderer &renderer, const QString &file)
+{
+    QByteArray header(6, '\0');
+    qToLittleEndian<quint16>(1, header.data() + 2); // type: icon
+    qToLittleEndian<quint16>(quint16(std::size(iconSizes)), header.data() + 4);
+    QByteArray directory;
+    QByteArray images;
+    quint32 offset = quint32(header.size() + 16 * std::size(iconSizes));
+    for (const int size : iconSizes) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        drawn(renderer, QSize(size, size)).save(&buffer, "PNG");
+        QByteArray entry(16, '\0');
+        entry[0] = char(size == 256 ? 0 : size); // 0 stands for 256
+        entry[1] = char(size == 256 ? 0 : size);
+        qToLittleEndian<quint16>(1, entry.data() + 4); // colour planes
+        qToLittleEndian<quint16>(32, entry.data() + 6); // bits per pixel
+        qToLittleEndian<quint32>(quint32(png.size()), entry.data() + 8);
+        qToLittleEndian<quint32>(offset, entry.data() + 12);
+        offset += quint32(png.size());
+        directory += entry;
+        images += png;
+    }
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(header + directory + images) < 0 || !out.flush()) {
+        std::fprintf(stderr, "render-pictures: cannot write %s\n", qPrintable(file));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    QStringList args = QCoreApplication::arguments().mid(1);
+    const bool icon = !args.isEmpty() && args.front() == QLatin1String("--icon");
+    if (icon)
+        args.removeFirst();
+    if (args.size() != 2) {
+        std::fprintf(stderr,
+            "usage: render-pictures PICTURE.svg OUTDIR\n"
+            "       render-pictures --icon PICTURE.svg FILE.ico\n");
+        return 2;
+    }
+    QSvgRenderer renderer(args[0]);
+    if (!renderer.isValid()) {
+        std::fprintf(stderr, "render-pictures: cannot read %s\n", qPrintable(args[0]));
+        return 1;
+    }
+    return (icon ? writeIcon(renderer, args[1]) : writePngs(renderer, args[0], args[1])) ? 0 : 1;
+}
