@@ -39,12 +39,12 @@ QColor white()
 
 namespace {
 
-// The window was designed in MS Sans Serif 8.25 with Verdana on the pack buttons. Windows draws it in
-// Tahoma, the scalable successor of MS Sans Serif (a bitmap font that cannot follow the display's
-// scaling), and Verdana, or DejaVu Sans with Verdana's widths where Verdana is missing (Wine);
-// elsewhere Liberation Sans stands in for them with the widths of Arial, and DejaVu Sans.
+// The window was designed in MS Sans Serif 8.25 with Verdana on the pack buttons. Liberation Sans
+// has the widths of Arial, in which every caption fits; on Windows Arial itself takes its place
+// (MS Sans Serif is a bitmap font that cannot follow the display's scaling, and Tahoma is too wide
+// for the captions), and Verdana comes back. Under Wine, which has neither, the Linux fonts stand in.
 #ifdef Q_OS_WIN
-const QStringList windowFamilies{QStringLiteral("Tahoma")};
+const QStringList windowFamilies{QStringLiteral("Arial"), QStringLiteral("Liberation Sans")};
 const QStringList packFamilies{QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")};
 #else
 const QStringList windowFamilies{QStringLiteral("Liberation Sans")};

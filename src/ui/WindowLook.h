@@ -27,8 +27,8 @@ QColor noteYellow(); // 255, 255, 192
 QColor lightGrey(); // 224, 224, 224
 QColor white();
 
-QFont windowFont(); // 8 pt: Liberation Sans, on Windows Tahoma, standing in for MS Sans Serif 8.25
-QFont packFont(qreal points = 8); // DejaVu Sans, on Windows Verdana 8.25
+QFont windowFont(); // 8 pt: Liberation Sans, on Windows Arial, standing in for MS Sans Serif 8.25
+QFont packFont(qreal points = 8); // DejaVu Sans, on Windows Verdana, standing in for Verdana 8.25
 QFont smallLabelFont(); // 6.75 pt in the window's family, standing in for Arial
 
 // The forms name the Linux fonts; on Windows this gives a form and its pack buttons the fonts of

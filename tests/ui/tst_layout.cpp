@@ -265,16 +265,17 @@ void TestLayout::nothingOverlaps()
 
 void TestLayout::fonts()
 {
-    // The fonts drawn are the ones asked for, not the system's fallback for a missing one.
+    // The fonts drawn are the ones asked for, not the system's fallback for a missing one. On
+    // Windows the Linux fonts stand in where Arial and Verdana are missing (Wine).
 #ifdef Q_OS_WIN
-    const QString windowFamily = QStringLiteral("Tahoma");
+    const QStringList windowFamilies{QStringLiteral("Arial"), QStringLiteral("Liberation Sans")};
     const QStringList packFamilies{QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")};
 #else
-    const QString windowFamily = QStringLiteral("Liberation Sans");
+    const QStringList windowFamilies{QStringLiteral("Liberation Sans")};
     const QStringList packFamilies{QStringLiteral("DejaVu Sans")};
 #endif
     const QFontInfo window(m_f->window->font());
-    QCOMPARE(window.family(), windowFamily);
+    QVERIFY2(windowFamilies.contains(window.family()), qPrintable(window.family()));
     QCOMPARE(m_f->window->font().pointSizeF(), 8.0);
     for (const char *name : {"cmd_Test", "cmd_Copy", "cmd_Ende", "cmd_Löschen", "cmd_HelpFile"}) {
         const QFont font = m_f->find<QWidget>(QString::fromUtf8(name))->font();
