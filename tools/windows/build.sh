@@ -1,0 +1,210 @@
+#!/usr/bin/env bash
+# Builds Parlanto for 64-bit Windows on Debian: installs what is missing, builds a minimal static Qt
+# from Debian's own qt6-base sources once (cached outside the source tree), then Parlanto and its
+# tests into build-windows/, and packs build-windows/parlanto-<version>-win64.zip.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/../.."
+ROOT=$PWD
+TOOLS=$ROOT/tools/windows
+
+PACKAGES=(
+  cmake ninja-build g++ zip dpkg-dev
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
+  wine wine64 fonts-liberation fonts-dejavu-core
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl-dev
+)
+
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+
+say() { echo "==> $*"; }
+
+install_missing() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  say "Installing: ${missing[*]}"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+CACHE=${XDG_CACHE_HOME:-$HOME/.cache}/parlanto
+
+# The Signed-By of the entry apt names as "file:n" (the n-th stanza of a .sources file, or line n of
+# a one-line list), so that a new source entry trusts the same key.
+signed_by_of() {
+  local file=${1%:*} n=${1##*:}
+  case $file in
+  *.sources) awk -v n="$n" 'BEGIN { RS = "" } NR == n' "$file" | sed -n 's/^Signed-By: *\(\/.*\)$/\1/p' ;;
+  *) sed -n "${n}p" "$file" | sed -n 's/.*signed-by=\([^] ]*\).*/\1/p' ;;
+  esac
+}
+
+# Source entries (deb-src) for the archives and suites apt installs binaries from, unless apt
+# already knows the source of the host's qt6-base.
+ensure_deb_src() {
+  if apt-cache showsrc qt6-base 2>/dev/null | grep -qx "Version: $QT_DEB_VERSION"; then
+    return 0
+  fi
+  local list=/etc/apt/sources.list.d/parlanto-deb-src.sources
+  say "Adding source entries to $list"
+  local uri suite component entry signed
+  apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT) $(SOURCESENTRY)' \
+    'Created-By: Packages' | sort -u |
+    while read -r uri suite component entry; do
+      signed=$(signed_by_of "$entry")
+      printf 'Types: deb-src\nURIs: %s\nSuites: %s\nComponents: %s\n' "$uri" "$suite" "$component"
+      [ -z "$signed" ] || printf 'Signed-By: %s\n' "$signed"
+      echo
+    done | $SUDO tee "$list" >/dev/null
+  $SUDO apt-get update -qq
+  apt-cache showsrc qt6-base 2>/dev/null | grep -qx "Version: $QT_DEB_VERSION" || {
+    echo "The archive has no source of qt6-base $QT_DEB_VERSION." >&2
+    exit 1
+  }
+}
+
+# A minimal static Qt: Core, Gui, Widgets and Test with the Windows and offscreen platform plugins,
+# its own copies of the third-party libraries, no OpenGL. In 6.4, FEATURE_opengl=OFF leaves dynamic
+# OpenGL on (the Windows plugin then fails to compile), Direct2D off needs DirectWrite 3 off too,
+# and Debian's source has no wintab headers for tablet events.
+QT_OPTIONS=(
+  -DCMAKE_BUILD_TYPE=Release
+  -DBUILD_SHARED_LIBS=OFF -DFEATURE_static_runtime=ON
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+  -DFEATURE_gui=ON -DFEATURE_widgets=ON -DFEATURE_testlib=ON
+  -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_xml=OFF -DFEATURE_dbus=OFF
+  -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_vulkan=OFF
+  -DFEATURE_tabletevent=OFF -DFEATURE_icu=OFF -DFEATURE_glib=OFF -DFEATURE_zstd=OFF
+  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
+  -DFEATURE_qmake=OFF -DFEATURE_windeployqt=OFF -DFEATURE_androiddeployqt=OFF
+  -DINPUT_opengl=no -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF
+  -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_png=OFF
+)
+
+# What the cached Qt was built from; a different source version, option or toolchain builds it anew.
+qt_fingerprint() {
+  { echo "$QT_DEB_VERSION"; printf '%s\n' "${QT_OPTIONS[@]}"; cat "$TOOLS/mingw64.cmake"; } | sha256sum | cut -c1-16
+}
+
+# Runs a long step with its output in a log, printing ninja's progress once a minute.
+run_logged() {
+  local log=$1 what=$2
+  shift 2
+  "$@" >"$log" 2>&1 &
+  local pid=$! last=""
+  while kill -0 "$pid" 2>/dev/null; do
+    sleep 5
+    [ $((SECONDS % 60)) -lt 5 ] || continue
+    local step
+    step=$(tail -c 2000 "$log" | tr '\r' '\n' | grep -o '^\[[0-9]*/[0-9]*\]' | tail -1 | tr -d '[]' || true)
+    if [ -n "$step" ] && [ "$step" != "$last" ]; then
+      echo "    $what: step ${step%/*} of ${step#*/} ($((100 * ${step%/*} / ${step#*/})) %)"
+      last=$step
+    fi
+  done
+  if ! wait "$pid"; then
+    tail -n 40 "$log" >&2
+    echo "$what failed; the whole log: $log" >&2
+    exit 1
+  fi
+}
+
+build_qt() {
+  local fingerprint
+  fingerprint=$(qt_fingerprint)
+  if [ -f "$QT_STAMP" ] && [ "$(cat "$QT_STAMP")" = "$fingerprint" ]; then
+    say "Qt $QT_VERSION for Windows: cached in $QT_PREFIX"
+    return 0
+  fi
+  ensure_deb_src
+  local src=$QT_WORK/src build=$QT_WORK/build
+  mkdir -p "$QT_WORK"
+  if [ ! -f "$src/.unpacked" ]; then
+    say "Qt: fetching the source of qt6-base $QT_DEB_VERSION"
+    rm -rf "$src" "$QT_WORK"/download
+    mkdir -p "$QT_WORK/download"
+    (cd "$QT_WORK/download" && apt-get source -qq --download-only "qt6-base=$QT_DEB_VERSION")
+    say "Qt: unpacking"
+    local dsc
+    dsc=$(ls "$QT_WORK"/download/qt6-base_*.dsc)
+    # apt has checked the files against the archive's signed index.
+    dpkg-source --no-check -x "$dsc" "$src" >/dev/null
+    touch "$src/.unpacked"
+  fi
+  rm -rf "$build" "$QT_PREFIX"
+  mkdir -p "$build"
+  say "Qt: configuring (log: $QT_WORK/configure.log)"
+  run_logged "$QT_WORK/configure.log" "Qt configure" \
+    nice -n 10 cmake -S "$src" -B "$build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$TOOLS/mingw64.cmake" -DCMAKE_INSTALL_PREFIX="$QT_PREFIX" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    "${QT_OPTIONS[@]}"
+  say "Qt: building (this takes about 30 minutes the first time; log: $QT_WORK/build.log)"
+  local start=$SECONDS
+  NINJA_STATUS='[%f/%t] ' run_logged "$QT_WORK/build.log" "Qt build" \
+    nice -n 10 cmake --build "$build" -j "$(nproc)"
+  say "Qt: installing into $QT_PREFIX"
+  run_logged "$QT_WORK/install.log" "Qt install" cmake --install "$build"
+  # The licence terms of Qt and the libraries it brings along, for the zip.
+  install -D -m 644 "$src/debian/copyright" "$QT_PREFIX/share/doc/qt6-base/copyright"
+  echo "$fingerprint" >"$QT_STAMP"
+  rm -rf "$build"
+  say "Qt: built in $(((SECONDS - start) / 60)) min"
+}
+
+BUILD=$ROOT/build-windows
+VERSION=$(sed -n 's/^project(Parlanto VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+
+# The host tool that draws the SVG pictures as PNG files for the Windows build.
+build_picture_tool() {
+  say "Parlanto: building the picture tool for the host"
+  cmake -S "$TOOLS/pictures" -B "$BUILD/host-tools" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build "$BUILD/host-tools" >/dev/null
+}
+
+build_parlanto() {
+  local launcher=()
+  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  say "Parlanto: configuring build-windows/"
+  cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$QT_PREFIX/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$TOOLS/mingw64.cmake" \
+    -DPARLANTO_PICTURE_TOOL="$BUILD/host-tools/render-pictures" "${launcher[@]}" >"$BUILD/configure.log" 2>&1 || {
+    tail -n 40 "$BUILD/configure.log" >&2
+    exit 1
+  }
+  say "Parlanto: building the program and its tests (log: build-windows/build.log)"
+  NINJA_STATUS='[%f/%t] ' run_logged "$BUILD/build.log" "Parlanto build" cmake --build "$BUILD" -j "$(nproc)"
+}
+
+# The zip holds the stripped program, the README and the licence terms, with Windows line ends.
+pack() {
+  local name=parlanto-$VERSION-win64
+  local stage=$BUILD/package/$name zip=$BUILD/$name.zip
+  rm -rf "$BUILD/package" "$zip"
+  mkdir -p "$stage"
+  x86_64-w64-mingw32-strip -o "$stage/parlanto.exe" "$BUILD/parlanto.exe"
+  sed 's/$/\r/' README.md >"$stage/README.md"
+  sed 's/$/\r/' resources/COPYRIGHT >"$stage/COPYRIGHT.txt"
+  sed 's/$/\r/' "$QT_PREFIX/share/doc/qt6-base/copyright" >"$stage/COPYRIGHT-Qt.txt"
+  (cd "$BUILD/package" && zip -q -X -r "$zip" "$name")
+  say "Packed $(realpath --relative-to="$ROOT" "$zip"): $(du -k "$zip" | cut -f1) KiB" \
+    "(parlanto.exe $(du -k "$stage/parlanto.exe" | cut -f1) KiB)"
+}
+
+install_missing
+# The Qt for Windows is built from the same Debian source version as the host's Qt.
+QT_DEB_VERSION=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+QT_VERSION=${QT_DEB_VERSION%%[+-]*}
+QT_PREFIX=$CACHE/qt-$QT_VERSION-mingw64
+QT_WORK=$CACHE/work/qt-$QT_VERSION
+QT_STAMP=$QT_PREFIX/.parlanto-complete
+build_qt
+mkdir -p "$BUILD"
+build_picture_tool
+build_parlanto
+pack
