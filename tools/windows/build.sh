@@ -85,9 +85,14 @@ QT_OPTIONS=(
   -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_png=OFF
 )
 
-# What the cached Qt was built from; a different source version, option or toolchain builds it anew.
+# What the cached Qt was built from; a different source version, option or toolchain setting (not
+# a changed comment) builds it anew.
 qt_fingerprint() {
-  { echo "$QT_DEB_VERSION"; printf '%s\n' "${QT_OPTIONS[@]}"; cat "$TOOLS/mingw64.cmake"; } | sha256sum | cut -c1-16
+  {
+    echo "$QT_DEB_VERSION"
+    printf '%s\n' "${QT_OPTIONS[@]}"
+    grep -v '^ *#' "$TOOLS/mingw64.cmake"
+  } | sha256sum | cut -c1-16
 }
 
 # Runs a long step with its output in a log, printing ninja's progress once a minute.
@@ -127,7 +132,10 @@ build_qt() {
     say "Qt: fetching the source of qt6-base $QT_DEB_VERSION"
     rm -rf "$src" "$QT_WORK"/download
     mkdir -p "$QT_WORK/download"
-    (cd "$QT_WORK/download" && apt-get source -qq --download-only "qt6-base=$QT_DEB_VERSION")
+    # As root, apt's own download user could not write below $HOME.
+    local sandbox=()
+    [ "$(id -u)" -eq 0 ] && sandbox=(-o APT::Sandbox::User=root)
+    (cd "$QT_WORK/download" && apt-get source -qq "${sandbox[@]}" --download-only "qt6-base=$QT_DEB_VERSION")
     say "Qt: unpacking"
     local dsc
     dsc=$(ls "$QT_WORK"/download/qt6-base_*.dsc)
@@ -137,14 +145,14 @@ build_qt() {
   fi
   rm -rf "$build" "$QT_PREFIX"
   mkdir -p "$build"
+  local start=$SECONDS
   say "Qt: configuring (log: $QT_WORK/configure.log)"
   run_logged "$QT_WORK/configure.log" "Qt configure" \
     nice -n 10 cmake -S "$src" -B "$build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$TOOLS/mingw64.cmake" -DCMAKE_INSTALL_PREFIX="$QT_PREFIX" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
     "${QT_OPTIONS[@]}"
   say "Qt: building (this takes about 30 minutes the first time; log: $QT_WORK/build.log)"
-  local start=$SECONDS
   NINJA_STATUS='[%f/%t] ' run_logged "$QT_WORK/build.log" "Qt build" \
     nice -n 10 cmake --build "$build" -j "$(nproc)"
   say "Qt: installing into $QT_PREFIX"
@@ -153,7 +161,7 @@ build_qt() {
   install -D -m 644 "$src/debian/copyright" "$QT_PREFIX/share/doc/qt6-base/copyright"
   echo "$fingerprint" >"$QT_STAMP"
   rm -rf "$build"
-  say "Qt: built in $(((SECONDS - start) / 60)) min"
+  say "Qt: configured, built and installed in $(((SECONDS - start) / 60)) min"
 }
 
 BUILD=$ROOT/build-windows
