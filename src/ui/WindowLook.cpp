@@ -4,7 +4,6 @@
 #include "ui_MainWindow.h"
 
 #include <QFile>
-#include <QPainter>
 #include <QPlainTextDocumentLayout>
 #include <QStyle>
 #include <QThread>
