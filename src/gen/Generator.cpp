@@ -130,11 +130,13 @@ QString msgBoxCode(
 
     QString Slot_Help;
     if (isSet(settings.Check_Help)) {
-        if (!trimBlanks(settings.txt_Helpfile).isEmpty() && !trimBlanks(settings.txt_Context).isEmpty())
+        // The omitted title keeps its place in the argument list when help arguments follow it;
+        // without them nothing is added, so the statement does not end in a comma.
+        if (!trimBlanks(settings.txt_Helpfile).isEmpty() && !trimBlanks(settings.txt_Context).isEmpty()) {
             Slot_Help = u", \"" % settings.txt_Helpfile % u"\", " % settings.txt_Context;
-        // The omitted title keeps its place in the argument list, even without help arguments.
-        if (Slot_Title.isEmpty())
-            Slot_Help.prepend(u", ");
+            if (Slot_Title.isEmpty())
+                Slot_Help.prepend(u", ");
+        }
     }
 
     QString Slot_Code;
