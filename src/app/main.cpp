@@ -1,7 +1,7 @@
-#include "ui/Application.h"
-#include "ui/MainWindow.h"
-#include "ui/ShutdownSignals.h"
-#include "ui/VbDialogs.h"
+#include "app/Application.h"
+#include "app/ShutdownSignals.h"
+#include "ui/dialogs/VbDialogs.h"
+#include "ui/window/MainWindow.h"
 
 #include <QApplication>
 

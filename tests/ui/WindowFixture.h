@@ -3,8 +3,8 @@
 #include "TempHome.h"
 #include "gen/LiveTest.h"
 #include "store/SettingsStore.h"
-#include "ui/MainWindow.h"
-#include "ui/VbDialogs.h"
+#include "ui/dialogs/VbDialogs.h"
+#include "ui/window/MainWindow.h"
 
 #include <QAction>
 #include <QCheckBox>

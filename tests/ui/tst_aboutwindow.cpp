@@ -1,7 +1,7 @@
-#include "ui/AboutWindow.h"
-#include "ui/InfoActions.h"
-#include "ui/LinkLabel.h"
-#include "ui/UrlOpener.h"
+#include "ui/about/AboutWindow.h"
+#include "ui/about/InfoActions.h"
+#include "ui/widgets/LinkLabel.h"
+#include "ui/widgets/UrlOpener.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,10 +1,10 @@
 // The copy command: clipboard, notes list with its time-stamped header, title history, notice.
 
-#include "../store/FakeWindow.h"
+#include "FakeWindow.h"
 #include "TempHome.h"
 #include "store/TitleHistory.h"
-#include "ui/CopyCommand.h"
-#include "ui/VbDialogs.h"
+#include "ui/dialogs/VbDialogs.h"
+#include "ui/window/CopyCommand.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -3,7 +3,7 @@
 // variable name, the code form pair and the limit of the prompt box.
 
 #include "WindowFixture.h"
-#include "ui/WindowLook.h"
+#include "ui/window/WindowLook.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

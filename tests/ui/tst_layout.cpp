@@ -4,10 +4,10 @@
 // neighbours or sticks out of its parent. Also the fonts and colours the window is designed with.
 
 #include "WindowFixture.h"
-#include "ui/CaptionFrame.h"
-#include "ui/PackButton.h"
-#include "ui/WindowLook.h"
-#include "ui/WrapCheckBox.h"
+#include "ui/widgets/CaptionFrame.h"
+#include "ui/widgets/PackButton.h"
+#include "ui/widgets/WrapCheckBox.h"
+#include "ui/window/WindowLook.h"
 
 #include <QGroupBox>
 #include <QLabel>

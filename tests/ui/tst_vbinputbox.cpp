@@ -1,6 +1,6 @@
 #include "ModalAnswer.h"
-#include "ui/VbDialogs.h"
-#include "ui/VbInputBox.h"
+#include "ui/dialogs/VbDialogs.h"
+#include "ui/dialogs/VbInputBox.h"
 
 #include <QApplication>
 #include <QLabel>

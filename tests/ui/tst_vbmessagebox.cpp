@@ -1,6 +1,6 @@
 #include "ModalAnswer.h"
-#include "ui/VbDialogs.h"
-#include "ui/VbMessageBox.h"
+#include "ui/dialogs/VbDialogs.h"
+#include "ui/dialogs/VbMessageBox.h"
 
 #include <QApplication>
 #include <QDir>

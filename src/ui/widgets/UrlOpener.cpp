@@ -1,4 +1,4 @@
-#include "UrlOpener.h"
+#include "ui/widgets/UrlOpener.h"
 
 #include <QDesktopServices>
 #include <QUrl>

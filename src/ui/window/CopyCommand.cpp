@@ -1,10 +1,10 @@
-#include "CopyCommand.h"
+#include "ui/window/CopyCommand.h"
 
-#include "VbDialogs.h"
 #include "gen/VbDateTime.h"
 #include "store/SettingsStore.h"
 #include "store/TitleHistory.h"
 #include "store/WindowControls.h"
+#include "ui/dialogs/VbDialogs.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "VbMessageBox.h"
+#include "ui/dialogs/VbMessageBox.h"
 
-#include "VbDialogParts.h"
+#include "ui/dialogs/VbDialogParts.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

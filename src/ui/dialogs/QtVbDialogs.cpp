@@ -1,6 +1,6 @@
-#include "VbDialogs.h"
-#include "VbInputBox.h"
-#include "VbMessageBox.h"
+#include "ui/dialogs/VbDialogs.h"
+#include "ui/dialogs/VbInputBox.h"
+#include "ui/dialogs/VbMessageBox.h"
 
 namespace {
 

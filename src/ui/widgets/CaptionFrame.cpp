@@ -1,4 +1,4 @@
-#include "CaptionFrame.h"
+#include "ui/widgets/CaptionFrame.h"
 
 #include <QStyleOptionGroupBox>
 

@@ -1,6 +1,6 @@
 // Qt's own texts, such as the entries of a text box's context menu, are German like the window.
 
-#include "ui/QtTranslations.h"
+#include "app/QtTranslations.h"
 
 #include <QApplication>
 #include <QLineEdit>

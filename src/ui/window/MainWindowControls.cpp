@@ -1,9 +1,9 @@
 // The main window as the sequences and the generator see it: the WindowControls operations and
 // the BoxSettings snapshot, each on the real widgets.
 
-#include "ControlTables.h"
-#include "MainWindow.h"
-#include "TextBoxBreaks.h"
+#include "ui/widgets/TextBoxBreaks.h"
+#include "ui/window/ControlTables.h"
+#include "ui/window/MainWindow.h"
 #include "ui_MainWindow.h"
 
 #include <QSignalBlocker>

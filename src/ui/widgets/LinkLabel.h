@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PictureBox.h"
+#include "ui/widgets/PictureBox.h"
 
 #include <QUrl>
 

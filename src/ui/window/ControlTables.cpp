@@ -1,4 +1,4 @@
-#include "ControlTables.h"
+#include "ui/window/ControlTables.h"
 
 #include "ui_MainWindow.h"
 

@@ -1,7 +1,7 @@
-#include "AboutWindow.h"
+#include "ui/about/AboutWindow.h"
 
-#include "MakerInfo.h"
-#include "UrlOpener.h"
+#include "ui/about/MakerInfo.h"
+#include "ui/widgets/UrlOpener.h"
 #include "ui_AboutWindow.h"
 
 #include <QKeyEvent>

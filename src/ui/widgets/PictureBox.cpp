@@ -1,4 +1,4 @@
-#include "PictureBox.h"
+#include "ui/widgets/PictureBox.h"
 
 #include <QMouseEvent>
 

@@ -1,4 +1,4 @@
-#include "WindowLook.h"
+#include "ui/window/WindowLook.h"
 
 #include "ui_MainWindow.h"
 

@@ -1,4 +1,4 @@
-#include "DigitFilter.h"
+#include "ui/widgets/DigitFilter.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>

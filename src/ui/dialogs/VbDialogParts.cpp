@@ -1,4 +1,4 @@
-#include "VbDialogParts.h"
+#include "ui/dialogs/VbDialogParts.h"
 
 #include <QApplication>
 #include <QFont>

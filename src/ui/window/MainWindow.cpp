@@ -1,15 +1,15 @@
-#include "MainWindow.h"
+#include "ui/window/MainWindow.h"
 
-#include "ControlTables.h"
-#include "CopyCommand.h"
-#include "DigitFilter.h"
-#include "InfoActions.h"
-#include "TextBoxBreaks.h"
-#include "VbDialogs.h"
-#include "WindowLook.h"
 #include "gen/Generator.h"
 #include "gen/LiveTest.h"
 #include "store/Lifecycle.h"
+#include "ui/about/InfoActions.h"
+#include "ui/dialogs/VbDialogs.h"
+#include "ui/widgets/DigitFilter.h"
+#include "ui/widgets/TextBoxBreaks.h"
+#include "ui/window/ControlTables.h"
+#include "ui/window/CopyCommand.h"
+#include "ui/window/WindowLook.h"
 #include "ui_MainWindow.h"
 
 #include <QCloseEvent>

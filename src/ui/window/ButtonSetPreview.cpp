@@ -1,4 +1,4 @@
-#include "ButtonSetPreview.h"
+#include "ui/window/ButtonSetPreview.h"
 
 #include <QCoreApplication>
 #include <QLinearGradient>

@@ -1,8 +1,8 @@
-#include "InfoActions.h"
+#include "ui/about/InfoActions.h"
 
-#include "AboutWindow.h"
-#include "MakerInfo.h"
-#include "UrlOpener.h"
+#include "ui/about/AboutWindow.h"
+#include "ui/about/MakerInfo.h"
+#include "ui/widgets/UrlOpener.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "PackButton.h"
+#include "ui/widgets/PackButton.h"
 
 #include <QPainter>
 #include <QStyle>

@@ -1,7 +1,7 @@
-#include "Application.h"
+#include "app/Application.h"
 
-#include "QtTranslations.h"
-#include "WindowLook.h"
+#include "app/QtTranslations.h"
+#include "ui/window/WindowLook.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "WrapCheckBox.h"
+#include "ui/widgets/WrapCheckBox.h"
 
 #include <QPainter>
 #include <QStyle>

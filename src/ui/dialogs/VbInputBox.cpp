@@ -1,6 +1,6 @@
-#include "VbInputBox.h"
+#include "ui/dialogs/VbInputBox.h"
 
-#include "VbDialogParts.h"
+#include "ui/dialogs/VbDialogParts.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>

@@ -1,4 +1,4 @@
-#include "VersionStrip.h"
+#include "ui/about/VersionStrip.h"
 
 #include <QLinearGradient>
 #include <QPainter>

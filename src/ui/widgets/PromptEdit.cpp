@@ -1,4 +1,4 @@
-#include "PromptEdit.h"
+#include "ui/widgets/PromptEdit.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ButtonSetPreview.h"
 #include "gen/BoxSettings.h"
 #include "store/SettingsStore.h"
 #include "store/WindowControls.h"
+#include "ui/window/ButtonSetPreview.h"
 
 #include <QMainWindow>
 #include <memory>
