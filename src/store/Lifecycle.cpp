@@ -1,5 +1,6 @@
 #include "Lifecycle.h"
 
+#include "ControlReactions.h"
 #include "NotesFile.h"
 #include "SettingConversions.h"
 #include "SettingForm.h"
@@ -184,18 +185,10 @@ void shutDown(SettingsStore &store, WindowControls &window)
     SettingsBatch batch;
     if (window.menuChecked(MenuItem::Menü_Setup)) {
         // The keys that the reactions save at once hold their values already.
-        store.write(SettingKey::txt_Context, window.text(TextField::txt_Context));
-        store.write(SettingKey::txt_Helpfile, window.text(TextField::txt_Helpfile));
-        store.write(SettingKey::Title, window.text(TextField::Text_Titel));
-        store.writeCheck(SettingKey::NoTitle, window.check(CheckBox::Check_Title));
-        store.write(SettingKey::BoxText, window.text(TextField::Text_MSGBOX));
-        store.write(SettingKey::Text_Vorgabe, window.text(TextField::Text_Vorgabe));
-        store.write(SettingKey::Text_Bedinung, window.text(TextField::Text_Bedinung));
-        store.writeCheck(SettingKey::Check_IfThen, window.check(CheckBox::Check_IfThen));
-        store.write(SettingKey::XPos, window.text(TextField::txt_XPos));
-        store.write(SettingKey::YPos, window.text(TextField::txt_YPos));
-        store.writeIndex(SettingKey::Combo_Enter, window.enterPosition());
-        store.write(SettingKey::txt_Dim, window.text(TextField::txt_Dim));
+        for (const ControlReaction &row : ControlReactions::table()) {
+            if (row.saved == Saved::AtShutDown)
+                store.write(row.key, ControlReactions::currentValue(window, row.control));
+        }
     } else {
         // This also removes the title history and "Option"; a missing section is fine.
         store.deleteSection(SettingsStore::application(), SettingsStore::section());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/ControlReactions.h"
 #include "store/SettingsStore.h"
 #include "store/WindowControls.h"
 
@@ -10,8 +11,9 @@
 // A window without widgets for the sequences: it holds the controls' values as the window
 // definition creates them and runs the reactions that matter to the store the way the real window
 // does (an option reaction only when a new member is selected, a check box's only when its value
-// changes, a text's on every set), including their writes to the settings store. Every call and
-// reaction is appended to log(); state() lists the values a restart must bring back.
+// changes, a text's on every set). What a reaction saves and whether it regenerates comes from the
+// window's own table of control reactions. Every call and reaction is appended to log(); state()
+// lists the values a restart must bring back.
 class FakeWindow : public WindowControls {
 public:
     explicit FakeWindow(SettingsStore &store)
@@ -29,7 +31,7 @@ public:
     {
         if (!members(group).contains(index))
             return false;
-        m_log << QStringLiteral("select %1 %2").arg(groupName(group)).arg(index);
+        m_log << QStringLiteral("select %1 %2").arg(ControlReactions::nameOf(group)).arg(index);
         if (m_options[group] == index)
             return true;
         m_options[group] = index;
@@ -61,15 +63,9 @@ public:
     void setText(TextField field, const QString &text) override
     {
         m_texts[field] = text;
-        switch (field) {
-        case TextField::txt_Dim:
+        if (field == TextField::txt_Dim)
             m_texts[field].remove(u' ');
-            break;
-        case TextField::Text_Bedinung:
-            break;
-        default:
-            regenerate();
-        }
+        ControlReactions::finish(m_store, *this, field, 0);
     }
     QString text(TextField field) const override
     {
@@ -90,7 +86,7 @@ public:
         if (position < 0 || position >= m_enterItems.size())
             return false;
         m_enterPosition = position;
-        regenerate();
+        ControlReactions::finish(m_store, *this, DropDownList::Combo_Enter, position);
         return true;
     }
     int enterPosition() const override { return m_enterPosition; }
@@ -117,9 +113,9 @@ public:
     void runButtonReaction(int index) override
     {
         m_log << QStringLiteral("Option_Button reaction %1").arg(index);
-        m_store.writeIndex(SettingKey::Button, index);
+        ControlReactions::saveAtOnce(m_store, OptionGroup::Option_Button, index);
         m_preview = index;
-        regenerate();
+        ControlReactions::regenerate(*this, OptionGroup::Option_Button);
     }
     void runIfThenReaction() override
     {
@@ -151,37 +147,17 @@ public:
     QStringList state() const
     {
         QStringList lines;
-        for (const OptionGroup group : {OptionGroup::Option_MsgBox, OptionGroup::Option_Button,
-                 OptionGroup::Option_Symbol, OptionGroup::Option_Standartfläche, OptionGroup::Option_Default,
-                 OptionGroup::Option_InputBoxBedingung, OptionGroup::Option_Norm}) {
-            const std::optional<int> index = selectedOption(group);
-            lines << groupName(group) + u'=' + (index ? QString::number(*index) : QStringLiteral("none"));
+        for (int i = 0; i < optionGroupCount; ++i) {
+            const std::optional<int> index = selectedOption(OptionGroup(i));
+            lines << ControlReactions::nameOf(OptionGroup(i)) + u'='
+                    + (index ? QString::number(*index) : QStringLiteral("none"));
         }
-        const std::pair<CheckBox, const char *> boxes[] = {
-            {CheckBox::Check_Memory, "Check_Memory"},
-            {CheckBox::Check_VBCodeListe, "Check_VBCodeListe"},
-            {CheckBox::Check_vbMsgBoxRight, "Check_vbMsgBoxRight"},
-            {CheckBox::Check_RightToLeft, "Check_RightToLeft"},
-            {CheckBox::Check_Komplett, "Check_Komplett"},
-            {CheckBox::Check_Title, "Check_Title"},
-            {CheckBox::Check_IfThen, "Check_IfThen"},
-            {CheckBox::Check_Help, "Check_Help"},
-        };
-        for (const auto &[box, name] : boxes)
-            lines << QStringLiteral("%1=%2").arg(QLatin1String(name)).arg(check(box));
-        const std::pair<TextField, const char *> fields[] = {
-            {TextField::txt_Dim, "txt_Dim"},
-            {TextField::txt_Context, "txt_Context"},
-            {TextField::txt_Helpfile, "txt_Helpfile"},
-            {TextField::Text_Titel, "Text_Titel"},
-            {TextField::Text_MSGBOX, "Text_MSGBOX"},
-            {TextField::Text_Vorgabe, "Text_Vorgabe"},
-            {TextField::Text_Bedinung, "Text_Bedinung"},
-            {TextField::txt_XPos, "txt_XPos"},
-            {TextField::txt_YPos, "txt_YPos"},
-        };
-        for (const auto &[field, name] : fields)
-            lines << QStringLiteral("%1=[%2]").arg(QLatin1String(name), text(field));
+        for (int i = 0; i < checkBoxCount; ++i)
+            lines
+                << QStringLiteral("%1=%2").arg(ControlReactions::nameOf(CheckBox(i))).arg(check(CheckBox(i)));
+        for (int i = 0; i < textFieldCount; ++i)
+            lines << QStringLiteral("%1=[%2]").arg(
+                ControlReactions::nameOf(TextField(i)), text(TextField(i)));
         const std::pair<MenuItem, const char *> items[] = {
             {MenuItem::Menü_Setup, "Menü_Setup"},
             {MenuItem::NoMsgbox_Zwischenablage, "NoMsgbox_Zwischenablage"},
@@ -196,27 +172,6 @@ public:
         lines << QStringLiteral("titles=[%1]").arg(m_titleList.join(u'|'));
         lines << QStringLiteral("notes=[%1]").arg(m_notes);
         return lines;
-    }
-
-    static QString groupName(OptionGroup group)
-    {
-        switch (group) {
-        case OptionGroup::Option_MsgBox:
-            return QStringLiteral("Option_MsgBox");
-        case OptionGroup::Option_Button:
-            return QStringLiteral("Option_Button");
-        case OptionGroup::Option_Symbol:
-            return QStringLiteral("Option_Symbol");
-        case OptionGroup::Option_Standartfläche:
-            return QStringLiteral("Option_Standartfläche");
-        case OptionGroup::Option_Default:
-            return QStringLiteral("Option_Default");
-        case OptionGroup::Option_InputBoxBedingung:
-            return QStringLiteral("Option_InputBoxBedingung");
-        case OptionGroup::Option_Norm:
-            return QStringLiteral("Option_Norm");
-        }
-        return {};
     }
 
 private:
@@ -242,73 +197,29 @@ private:
 
     void optionReaction(OptionGroup group, int index)
     {
-        m_log << QStringLiteral("%1 reaction %2").arg(groupName(group)).arg(index);
-        switch (group) {
-        case OptionGroup::Option_MsgBox:
-            // The code form pair: the menu item follows, the key is written, the code rebuilt.
+        m_log << QStringLiteral("%1 reaction %2").arg(ControlReactions::nameOf(group)).arg(index);
+        if (group == OptionGroup::Option_MsgBox) {
+            // The code form pair: the menu item follows, the pair's reaction saves and regenerates,
+            // and the option regenerates once more.
             m_menu[MenuItem::MsgBox_Codelaenge0] = index == 0;
             m_menu[MenuItem::MsgBox_Codelaenge1] = index == 1;
-            selectOption(OptionGroup::Option_MsgBox, index);
-            m_store.writeIndex(SettingKey::MsgBox_Codelaenge, index);
+            selectOption(group, index);
+            ControlReactions::finish(m_store, *this, group, index);
             regenerate();
-            regenerate();
-            break;
-        case OptionGroup::Option_Button:
+        } else if (group == OptionGroup::Option_Button) {
             runButtonReaction(index);
-            break;
-        case OptionGroup::Option_Symbol:
-            m_store.writeIndex(SettingKey::Symbol, index);
-            regenerate();
-            break;
-        case OptionGroup::Option_Standartfläche:
-            m_store.writeIndex(SettingKey::Default, index);
-            regenerate();
-            break;
-        case OptionGroup::Option_Default:
-            regenerate();
-            m_store.writeIndex(SettingKey::Option_Default, index);
-            break;
-        case OptionGroup::Option_InputBoxBedingung:
-            m_store.writeIndex(SettingKey::Option_InputBoxBedingung, index);
-            break;
-        case OptionGroup::Option_Norm:
-            m_bedinungEnabled = index == 6;
-            m_store.writeIndex(SettingKey::Option_Norm, index);
-            break;
+        } else {
+            if (group == OptionGroup::Option_Norm)
+                m_bedinungEnabled = index == 6;
+            ControlReactions::finish(m_store, *this, group, index);
         }
     }
 
     void checkReaction(CheckBox box, int value)
     {
-        switch (box) {
-        case CheckBox::Check_Memory:
-            m_store.writeCheck(SettingKey::Check_Memory, value);
-            break;
-        case CheckBox::Check_VBCodeListe:
-            m_store.writeCheck(SettingKey::Check_VBCodeListe, value);
-            break;
-        case CheckBox::Check_vbMsgBoxRight:
-            m_store.writeCheck(SettingKey::Check_vbMsgBoxRight, value);
-            regenerate();
-            break;
-        case CheckBox::Check_RightToLeft:
-            m_store.writeCheck(SettingKey::Check_RightToLeft, value);
-            regenerate();
-            break;
-        case CheckBox::Check_Komplett:
-            m_store.writeCheck(SettingKey::Check_Komplett, value);
-            break;
-        case CheckBox::Check_Title:
-            regenerate();
-            break;
-        case CheckBox::Check_IfThen:
+        if (box == CheckBox::Check_IfThen)
             runIfThenReaction();
-            break;
-        case CheckBox::Check_Help:
-            m_store.writeCheck(SettingKey::HelpButton, value);
-            regenerate();
-            break;
-        }
+        ControlReactions::finish(m_store, *this, box, value);
     }
 
     SettingsStore &m_store;

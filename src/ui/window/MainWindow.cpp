@@ -2,6 +2,7 @@
 
 #include "gen/Generator.h"
 #include "gen/LiveTest.h"
+#include "store/ControlReactions.h"
 #include "store/Lifecycle.h"
 #include "ui/about/InfoActions.h"
 #include "ui/dialogs/VbDialogs.h"
@@ -98,16 +99,16 @@ void MainWindow::wireOptionGroups()
 
 void MainWindow::wireCheckBoxes()
 {
-    const CheckBox boxes[] = {CheckBox::Check_Memory, CheckBox::Check_VBCodeListe,
-        CheckBox::Check_vbMsgBoxRight, CheckBox::Check_RightToLeft, CheckBox::Check_Komplett,
-        CheckBox::Check_Title, CheckBox::Check_IfThen, CheckBox::Check_Help};
-    for (const CheckBox box : boxes) {
-        QCheckBox *widget = m_tables->checkBox(box);
-        connect(widget, &QCheckBox::stateChanged, this, [this, box, widget](int state) {
+    for (const ControlReaction &row : ControlReactions::table()) {
+        const auto *box = std::get_if<CheckBox>(&row.control);
+        if (!box)
+            continue;
+        QCheckBox *widget = m_tables->checkBox(*box);
+        connect(widget, &QCheckBox::stateChanged, this, [this, control = *box, widget](int state) {
             // A greyed value set by the program does not make the box three-state for the user.
             if (state != Qt::PartiallyChecked)
                 widget->setTristate(false);
-            checkReaction(box);
+            checkReaction(control);
         });
     }
 }
@@ -118,13 +119,12 @@ void MainWindow::wireTexts()
         m_ui->Text_Titel, &QComboBox::editTextChanged, this, [this] { textReaction(TextField::Text_Titel); });
     connect(m_ui->Text_MSGBOX, &QPlainTextEdit::textChanged, this,
         [this] { textReaction(TextField::Text_MSGBOX); });
-    const TextField lineFields[] = {TextField::txt_Dim, TextField::txt_Context, TextField::txt_Helpfile,
-        TextField::Text_Vorgabe, TextField::Text_Bedinung, TextField::txt_XPos, TextField::txt_YPos};
-    for (const TextField field : lineFields) {
-        connect(
-            m_tables->lineEdit(field), &QLineEdit::textChanged, this, [this, field] { textReaction(field); });
+    for (const ControlReaction &row : ControlReactions::table()) {
+        const auto *field = std::get_if<TextField>(&row.control);
+        if (QLineEdit *box = field ? m_tables->lineEdit(*field) : nullptr)
+            connect(box, &QLineEdit::textChanged, this, [this, control = *field] { textReaction(control); });
     }
-    connect(m_ui->Combo_Enter, &QComboBox::currentIndexChanged, this, [this] { regenerate(); });
+    connect(m_ui->Combo_Enter, &QComboBox::currentIndexChanged, this, [this] { enterReaction(); });
     connect(m_ui->SSTab, &QTabWidget::currentChanged, this, [this](int tab) {
         WindowLook::loadPagePictures(*m_ui, tab, *this);
         regenerate();
@@ -168,57 +168,34 @@ void MainWindow::wireMenus()
 
 // ---- Reactions -------------------------------------------------------------------------------
 
+// Each reaction runs the control's own step, if it has one, and ends as the table of control
+// reactions says: saving at once, regenerating.
+
 void MainWindow::optionReaction(OptionGroup group, int index)
 {
     switch (group) {
     case OptionGroup::Option_MsgBox:
         codeFormReaction(index);
-        regenerate();
-        break;
+        regenerate(); // the option regenerates once more after the pair's reaction
+        return;
     case OptionGroup::Option_Button:
         runButtonReaction(index);
-        break;
-    case OptionGroup::Option_Symbol:
-        m_store.writeIndex(SettingKey::Symbol, index);
-        regenerate();
-        break;
-    case OptionGroup::Option_Standartfläche:
-        m_store.writeIndex(SettingKey::Default, index);
-        regenerate();
-        break;
+        return;
     case OptionGroup::Option_Default:
         defaultKindReaction(index);
-        break;
-    case OptionGroup::Option_InputBoxBedingung:
-        m_store.writeIndex(SettingKey::Option_InputBoxBedingung, index);
         break;
     case OptionGroup::Option_Norm:
         normReaction(index);
         break;
+    default:
+        break;
     }
+    ControlReactions::finish(m_store, *this, group, index);
 }
 
 void MainWindow::checkReaction(CheckBox box)
 {
-    const int value = check(box);
     switch (box) {
-    case CheckBox::Check_Memory:
-        m_store.writeCheck(SettingKey::Check_Memory, value);
-        break;
-    case CheckBox::Check_VBCodeListe:
-        m_store.writeCheck(SettingKey::Check_VBCodeListe, value);
-        break;
-    case CheckBox::Check_vbMsgBoxRight:
-        m_store.writeCheck(SettingKey::Check_vbMsgBoxRight, value);
-        regenerate();
-        break;
-    case CheckBox::Check_RightToLeft:
-        m_store.writeCheck(SettingKey::Check_RightToLeft, value);
-        regenerate();
-        break;
-    case CheckBox::Check_Komplett:
-        m_store.writeCheck(SettingKey::Check_Komplett, value);
-        break;
     case CheckBox::Check_Title:
         titleSwitchReaction();
         break;
@@ -228,21 +205,22 @@ void MainWindow::checkReaction(CheckBox box)
     case CheckBox::Check_Help:
         helpFieldsReaction();
         break;
+    default:
+        break;
     }
+    ControlReactions::finish(m_store, *this, box, check(box));
 }
 
 void MainWindow::textReaction(TextField field)
 {
-    switch (field) {
-    case TextField::txt_Dim:
+    if (field == TextField::txt_Dim)
         removeBlanksFromName();
-        break;
-    case TextField::Text_Bedinung:
-        break; // read when the code is built, saved at shut-down
-    default:
-        regenerate();
-        break;
-    }
+    ControlReactions::finish(m_store, *this, field, 0);
+}
+
+void MainWindow::enterReaction()
+{
+    ControlReactions::finish(m_store, *this, DropDownList::Combo_Enter, enterPosition());
 }
 
 void MainWindow::codeFormReaction(int index)
@@ -253,15 +231,15 @@ void MainWindow::codeFormReaction(int index)
     // Selecting the partner option runs its reaction, which comes back here once; the second
     // time the option is already selected and nothing further is raised.
     selectOption(OptionGroup::Option_MsgBox, index);
-    m_store.writeIndex(SettingKey::MsgBox_Codelaenge, index);
-    regenerate();
+    ControlReactions::finish(m_store, *this, OptionGroup::Option_MsgBox, index);
 }
 
 void MainWindow::runButtonReaction(int index)
 {
-    m_store.writeIndex(SettingKey::Button, index);
+    // The preview is shown between the save and the regeneration.
+    ControlReactions::saveAtOnce(m_store, OptionGroup::Option_Button, index);
     m_ui->Picture_SymbolSOLL->setPixmap(m_preview.picture(index, *this));
-    regenerate();
+    ControlReactions::regenerate(*this, OptionGroup::Option_Button);
 }
 
 void MainWindow::runIfThenReaction()
@@ -297,7 +275,6 @@ void MainWindow::normReaction(int index)
     m_ui->Text_Bedinung->setEnabled(own);
     WindowLook::setBackground(
         m_ui->Text_Bedinung, own ? WindowLook::white() : palette().color(QPalette::Window));
-    m_store.writeIndex(SettingKey::Option_Norm, index);
 }
 
 void MainWindow::titleSwitchReaction()
@@ -306,20 +283,16 @@ void MainWindow::titleSwitchReaction()
     m_ui->Text_Titel->setEnabled(!omitted);
     WindowLook::setBackground(
         m_ui->Text_Titel, omitted ? palette().color(QPalette::Window) : WindowLook::white());
-    regenerate();
 }
 
 void MainWindow::helpFieldsReaction()
 {
-    const int value = check(CheckBox::Check_Help);
-    const bool on = value != 0;
+    const bool on = isSet(check(CheckBox::Check_Help));
     // Hiding keeps what was typed into the two fields.
     for (QWidget *widget : {static_cast<QWidget *>(m_ui->txt_Helpfile),
              static_cast<QWidget *>(m_ui->txt_Context), static_cast<QWidget *>(m_tables->labelHilfe()[0]),
              static_cast<QWidget *>(m_tables->labelHilfe()[1]), static_cast<QWidget *>(m_ui->cmd_HelpFile)})
         widget->setVisible(on);
-    m_store.writeCheck(SettingKey::HelpButton, value);
-    regenerate();
 }
 
 void MainWindow::defaultKindReaction(int index)
@@ -327,8 +300,6 @@ void MainWindow::defaultKindReaction(int index)
     const bool typed = index == 2; // "Handwert": the default value is typed into Text_Vorgabe
     m_ui->Text_Vorgabe->setEnabled(typed);
     WindowLook::setBackground(m_ui->Text_Vorgabe, typed ? WindowLook::white() : WindowLook::lightGrey());
-    regenerate();
-    m_store.writeIndex(SettingKey::Option_Default, index);
 }
 
 void MainWindow::removeBlanksFromName()

@@ -72,8 +72,10 @@ private:
     void optionReaction(OptionGroup group, int index);
     void checkReaction(CheckBox box);
     void textReaction(TextField field);
+    void enterReaction(); // Combo_Enter
 
-    void codeFormReaction(int index); // the menu pair MsgBox_Codelaenge
+    // The controls' own steps; the table of control reactions adds saving and regenerating.
+    void codeFormReaction(int index); // the menu pair MsgBox_Codelaenge, whole
     void titleSwitchReaction();
     void helpFieldsReaction();
     void defaultKindReaction(int index);

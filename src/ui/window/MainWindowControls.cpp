@@ -168,7 +168,7 @@ bool MainWindow::selectEnterPosition(int position)
     if (position < 0 || position >= combo->count())
         return false;
     if (combo->currentIndex() == position)
-        regenerate(); // the list's reaction runs on every selection
+        enterReaction(); // the list's reaction runs on every selection
     else
         combo->setCurrentIndex(position);
     return true;
