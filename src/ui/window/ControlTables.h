@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/ControlReactions.h"
 #include "store/WindowControls.h"
 
 #include <array>
@@ -8,33 +9,29 @@
 
 class PictureBox;
 class QAction;
+class QButtonGroup;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QRadioButton;
 
 namespace Ui {
 class MainWindow;
 }
 
-struct OptionMember {
-    int index;
-    QRadioButton *button;
-};
-
-// The main window's groups of like controls: which widget is which member of a group, under
-// which index. Built once from the form; every loop that wires, reads or sets a group goes
-// through here. Building it also names each member as the window is specified, "Name(index)".
+// The main window's controls by what the sequences and the reactions call them. Built once from
+// the form: each option group is a QButtonGroup whose ids are the members' indices, and every
+// control of a group is named as the window is specified, "Name(index)".
 class ControlTables {
 public:
     explicit ControlTables(Ui::MainWindow &ui);
 
-    const std::vector<OptionMember> &members(OptionGroup group) const;
-    QRadioButton *member(OptionGroup group, int index) const; // null when the group has no such member
-
-    QCheckBox *checkBox(CheckBox box) const;
-    QLineEdit *lineEdit(TextField field) const; // null for Text_Titel and Text_MSGBOX
+    QButtonGroup *group(OptionGroup group) const { return m_groups[size_t(group)]; }
+    QCheckBox *checkBox(CheckBox box) const { return m_checkBoxes[size_t(box)]; }
+    QLineEdit *lineEdit(TextField field) const
+    {
+        return m_lineEdits[size_t(field)];
+    } // null for Text_Titel and Text_MSGBOX
     QAction *menuItem(MenuItem item) const;
 
     const std::vector<std::pair<int, PictureBox *>> &pictureLogos() const { return m_pictureLogos; }
@@ -43,20 +40,10 @@ public:
     const std::array<QAction *, 2> &internetTo() const { return m_internetTo; }
     const std::array<QLabel *, 2> &labelHilfe() const { return m_labelHilfe; }
 
-    static constexpr int optionGroupCount = 7;
-    static constexpr std::array<OptionGroup, optionGroupCount> allOptionGroups{
-        OptionGroup::Option_MsgBox,
-        OptionGroup::Option_Button,
-        OptionGroup::Option_Symbol,
-        OptionGroup::Option_Standartfläche,
-        OptionGroup::Option_Default,
-        OptionGroup::Option_InputBoxBedingung,
-        OptionGroup::Option_Norm,
-    };
-    static const char *groupName(OptionGroup group);
-
 private:
-    std::array<std::vector<OptionMember>, optionGroupCount> m_options;
+    std::array<QButtonGroup *, optionGroupCount> m_groups{};
+    std::array<QCheckBox *, checkBoxCount> m_checkBoxes{};
+    std::array<QLineEdit *, textFieldCount> m_lineEdits{};
     std::vector<std::pair<int, PictureBox *>> m_pictureLogos;
     std::array<QPlainTextEdit *, 2> m_results{};
     std::array<QAction *, 2> m_codeForm{};

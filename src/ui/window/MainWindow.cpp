@@ -2,6 +2,7 @@
 
 #include "gen/Generator.h"
 #include "gen/LiveTest.h"
+#include "gen/VbConstants.h"
 #include "store/ControlReactions.h"
 #include "store/Lifecycle.h"
 #include "ui/about/InfoActions.h"
@@ -13,6 +14,7 @@
 #include "ui/window/WindowLook.h"
 #include "ui_MainWindow.h"
 
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QLocale>
@@ -81,14 +83,12 @@ void MainWindow::closeEvent(QCloseEvent *event)
 void MainWindow::wireOptionGroups()
 {
     // A group reacts when one of its members becomes selected, by a click or by the program.
-    for (const OptionGroup group : ControlTables::allOptionGroups) {
-        for (const OptionMember &member : m_tables->members(group)) {
-            const int index = member.index;
-            connect(member.button, &QRadioButton::toggled, this, [this, group, index](bool selected) {
+    for (int i = 0; i < optionGroupCount; ++i) {
+        connect(m_tables->group(OptionGroup(i)), &QButtonGroup::idToggled, this,
+            [this, group = OptionGroup(i)](int index, bool selected) {
                 if (selected)
                     optionReaction(group, index);
             });
-        }
     }
     for (const auto &[index, picture] : m_tables->pictureLogos()) {
         const int symbol = index;
@@ -248,14 +248,16 @@ void MainWindow::runIfThenReaction()
     m_ui->txt_Dim->setEnabled(on);
     // The operator group has one member fewer than the value group; its missing seventh member
     // is simply passed over.
-    for (int i = 0; i < int(m_tables->members(OptionGroup::Option_Norm).size()); ++i) {
-        if (QRadioButton *operatorOption = m_tables->member(OptionGroup::Option_InputBoxBedingung, i))
+    const QButtonGroup *operators = m_tables->group(OptionGroup::Option_InputBoxBedingung);
+    const QButtonGroup *values = m_tables->group(OptionGroup::Option_Norm);
+    for (int i = 0; i < int(values->buttons().size()); ++i) {
+        if (QAbstractButton *operatorOption = operators->button(i))
             operatorOption->setEnabled(on);
-        if (QRadioButton *valueOption = m_tables->member(OptionGroup::Option_Norm, i))
+        if (QAbstractButton *valueOption = values->button(i))
             valueOption->setEnabled(on);
     }
     if (on) {
-        if (m_tables->member(OptionGroup::Option_Norm, 6)->isChecked()) {
+        if (values->checkedId() == Vb::customComparedValue) {
             m_ui->Text_Bedinung->setEnabled(true);
             WindowLook::setBackground(m_ui->Text_Bedinung, WindowLook::white());
         }

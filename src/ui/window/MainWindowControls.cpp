@@ -6,6 +6,7 @@
 #include "ui/window/MainWindow.h"
 #include "ui_MainWindow.h"
 
+#include <QButtonGroup>
 #include <QSignalBlocker>
 
 namespace {
@@ -65,7 +66,7 @@ BoxSettings MainWindow::snapshot() const
 
 bool MainWindow::selectOption(OptionGroup group, int index)
 {
-    QRadioButton *member = m_tables->member(group, index);
+    QAbstractButton *member = m_tables->group(group)->button(index);
     if (!member)
         return false;
     member->setChecked(true); // raises the group's reaction only when the member was not selected
@@ -74,11 +75,8 @@ bool MainWindow::selectOption(OptionGroup group, int index)
 
 std::optional<int> MainWindow::selectedOption(OptionGroup group) const
 {
-    for (const OptionMember &member : m_tables->members(group)) {
-        if (member.button->isChecked())
-            return member.index;
-    }
-    return std::nullopt;
+    const int index = m_tables->group(group)->checkedId();
+    return index == -1 ? std::nullopt : std::optional<int>(index);
 }
 
 bool MainWindow::setCheck(CheckBox box, int value)
