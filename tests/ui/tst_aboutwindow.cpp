@@ -1,3 +1,4 @@
+#include "RecordingOpener.h"
 #include "ui/about/AboutWindow.h"
 #include "ui/about/InfoActions.h"
 #include "ui/widgets/LinkLabel.h"
@@ -13,30 +14,6 @@
 #include <functional>
 
 namespace {
-
-// Stands in for the browser while it lives: records every address and, if asked, what the
-// screen's pointer was at that moment.
-class RecordingOpener {
-public:
-    explicit RecordingOpener(bool accept = true)
-        : m_previous(replaceUrlOpener([this, accept](const QUrl &url) {
-            urls.append(url);
-            const QCursor *cursor = QGuiApplication::overrideCursor();
-            shapes.append(cursor ? cursor->shape() : Qt::ArrowCursor);
-            return accept;
-        }))
-    {
-    }
-    ~RecordingOpener() { replaceUrlOpener(m_previous); }
-    RecordingOpener(const RecordingOpener &) = delete;
-    RecordingOpener &operator=(const RecordingOpener &) = delete;
-
-    QList<QUrl> urls;
-    QList<Qt::CursorShape> shapes;
-
-private:
-    UrlOpener m_previous;
-};
 
 // Runs answer on the next modal dialog as soon as it is on screen.
 void whenModalShows(std::function<void(QWidget *)> answer)

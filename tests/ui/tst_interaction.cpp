@@ -3,7 +3,7 @@
 // variable name, the code form pair and the limit of the prompt box.
 
 #include "WindowFixture.h"
-#include "ui/window/WindowLook.h"
+#include "ui/widgets/Palette.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -178,11 +178,11 @@ void TestInteraction::conditionControlsFollowIfThen()
         return true;
     };
     QVERIFY(allEnabled(false));
-    QCOMPARE(WindowLook::background(f.lineEdit("txt_Dim")), windowColour);
+    QCOMPARE(Palette::background(f.lineEdit("txt_Dim")), windowColour);
 
     f.checkBox("Check_IfThen")->click();
     QVERIFY(allEnabled(true));
-    QCOMPARE(WindowLook::background(f.lineEdit("txt_Dim")), WindowLook::white());
+    QCOMPARE(Palette::background(f.lineEdit("txt_Dim")), Palette::white());
     // Another comparison value than the user's own is selected: Text_Bedinung stays disabled.
     QVERIFY(!f.lineEdit("Text_Bedinung")->isEnabled());
 
@@ -190,12 +190,12 @@ void TestInteraction::conditionControlsFollowIfThen()
     f.checkBox("Check_IfThen")->click();
     QVERIFY(allEnabled(false));
     QVERIFY(!f.lineEdit("Text_Bedinung")->isEnabled());
-    QCOMPARE(WindowLook::background(f.lineEdit("Text_Bedinung")), windowColour);
+    QCOMPARE(Palette::background(f.lineEdit("Text_Bedinung")), windowColour);
 
     // Turning it on again with the own value selected enables the value box too.
     f.checkBox("Check_IfThen")->click();
     QVERIFY(f.lineEdit("Text_Bedinung")->isEnabled());
-    QCOMPARE(WindowLook::background(f.lineEdit("Text_Bedinung")), WindowLook::white());
+    QCOMPARE(Palette::background(f.lineEdit("Text_Bedinung")), Palette::white());
 }
 
 void TestInteraction::ownComparisonValue()
@@ -205,10 +205,10 @@ void TestInteraction::ownComparisonValue()
     f.checkBox("Check_IfThen")->click();
     f.option("Option_Norm(6)")->click();
     QVERIFY(f.lineEdit("Text_Bedinung")->isEnabled());
-    QCOMPARE(WindowLook::background(f.lineEdit("Text_Bedinung")), WindowLook::white());
+    QCOMPARE(Palette::background(f.lineEdit("Text_Bedinung")), Palette::white());
     f.option("Option_Norm(1)")->click();
     QVERIFY(!f.lineEdit("Text_Bedinung")->isEnabled());
-    QCOMPARE(WindowLook::background(f.lineEdit("Text_Bedinung")), windowColour);
+    QCOMPARE(Palette::background(f.lineEdit("Text_Bedinung")), windowColour);
 
     // The program may select the own value while the condition is off; the box follows the value.
     f.checkBox("Check_IfThen")->click();
@@ -237,8 +237,8 @@ void TestInteraction::defaultKindEnablesTextVorgabe()
     f.option(option)->click();
     QVERIFY(f.resultsRewritten());
     QCOMPARE(f.lineEdit("Text_Vorgabe")->isEnabled(), enabled);
-    QCOMPARE(WindowLook::background(f.lineEdit("Text_Vorgabe")),
-        enabled ? WindowLook::white() : WindowLook::lightGrey());
+    QCOMPARE(
+        Palette::background(f.lineEdit("Text_Vorgabe")), enabled ? Palette::white() : Palette::lightGrey());
 }
 
 void TestInteraction::titleSwitch()
@@ -246,11 +246,11 @@ void TestInteraction::titleSwitch()
     WindowFixture f;
     f.checkBox("Check_Title")->click();
     QVERIFY(!f.titleBox()->isEnabled());
-    QCOMPARE(WindowLook::background(f.titleBox()), f.window->palette().color(QPalette::Window));
+    QCOMPARE(Palette::background(f.titleBox()), f.window->palette().color(QPalette::Window));
     QCOMPARE(f.result(0), QStringLiteral("MsgBox \"Hallo Welt\", vbOKOnly"));
     f.checkBox("Check_Title")->click();
     QVERIFY(f.titleBox()->isEnabled());
-    QCOMPARE(WindowLook::background(f.titleBox()), WindowLook::white());
+    QCOMPARE(Palette::background(f.titleBox()), Palette::white());
     QCOMPARE(f.result(0), QStringLiteral("MsgBox \"Hallo Welt\", vbOKOnly, \"Hallo Welt\""));
 }
 

@@ -6,6 +6,7 @@
 #include "WindowFixture.h"
 #include "ui/widgets/CaptionFrame.h"
 #include "ui/widgets/PackButton.h"
+#include "ui/widgets/Palette.h"
 #include "ui/widgets/WrapCheckBox.h"
 #include "ui/window/WindowLook.h"
 
@@ -288,9 +289,9 @@ void TestLayout::colours()
     QCOMPARE(textColour("Label8(1)"), QColor(192, 0, 0));
     QCOMPARE(textColour("Label6"), QColor(128, 0, 0));
     for (const char *name : {"Text1", "Liste_Lager"})
-        QCOMPARE(WindowLook::background(m_f->find<QWidget>(name)), QColor(255, 255, 192));
+        QCOMPARE(Palette::background(m_f->find<QWidget>(name)), QColor(255, 255, 192));
     for (const char *name : {"txt_Helpfile", "txt_Context"})
-        QCOMPARE(WindowLook::background(m_f->find<QWidget>(name)), QColor(255, 255, 255));
+        QCOMPARE(Palette::background(m_f->find<QWidget>(name)), QColor(255, 255, 255));
 
     // Each frame draws its caption dark blue and leaves its controls their own colours.
     const QList<QGroupBox *> frames = m_f->window->findChildren<QGroupBox *>();

@@ -1,4 +1,6 @@
 #include "ModalAnswer.h"
+#include "RecordingOpener.h"
+#include "gen/VbConstants.h"
 #include "ui/dialogs/VbDialogs.h"
 #include "ui/dialogs/VbMessageBox.h"
 
@@ -19,7 +21,7 @@
 #include <algorithm>
 #include <functional>
 
-using namespace VbResult;
+using namespace Vb;
 
 namespace {
 
@@ -166,19 +168,19 @@ void TestVbMessageBox::clickResults_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("result");
 
-    QTest::addRow("OKOnly/OK") << 0 << "OK" << vbOK;
-    QTest::addRow("OKCancel/OK") << 1 << "OK" << vbOK;
-    QTest::addRow("OKCancel/Abbrechen") << 1 << "Abbrechen" << vbCancel;
-    QTest::addRow("AbortRetryIgnore/Abbrechen") << 2 << "Abbrechen" << vbAbort;
-    QTest::addRow("AbortRetryIgnore/Wiederholen") << 2 << "Wiederholen" << vbRetry;
-    QTest::addRow("AbortRetryIgnore/Ignorieren") << 2 << "Ignorieren" << vbIgnore;
-    QTest::addRow("YesNoCancel/Ja") << 3 << "Ja" << vbYes;
-    QTest::addRow("YesNoCancel/Nein") << 3 << "Nein" << vbNo;
-    QTest::addRow("YesNoCancel/Abbrechen") << 3 << "Abbrechen" << vbCancel;
-    QTest::addRow("YesNo/Ja") << 4 << "Ja" << vbYes;
-    QTest::addRow("YesNo/Nein") << 4 << "Nein" << vbNo;
-    QTest::addRow("RetryCancel/Wiederholen") << 5 << "Wiederholen" << vbRetry;
-    QTest::addRow("RetryCancel/Abbrechen") << 5 << "Abbrechen" << vbCancel;
+    QTest::addRow("OKOnly/OK") << 0 << "OK" << int(vbOK);
+    QTest::addRow("OKCancel/OK") << 1 << "OK" << int(vbOK);
+    QTest::addRow("OKCancel/Abbrechen") << 1 << "Abbrechen" << int(vbCancel);
+    QTest::addRow("AbortRetryIgnore/Abbrechen") << 2 << "Abbrechen" << int(vbAbort);
+    QTest::addRow("AbortRetryIgnore/Wiederholen") << 2 << "Wiederholen" << int(vbRetry);
+    QTest::addRow("AbortRetryIgnore/Ignorieren") << 2 << "Ignorieren" << int(vbIgnore);
+    QTest::addRow("YesNoCancel/Ja") << 3 << "Ja" << int(vbYes);
+    QTest::addRow("YesNoCancel/Nein") << 3 << "Nein" << int(vbNo);
+    QTest::addRow("YesNoCancel/Abbrechen") << 3 << "Abbrechen" << int(vbCancel);
+    QTest::addRow("YesNo/Ja") << 4 << "Ja" << int(vbYes);
+    QTest::addRow("YesNo/Nein") << 4 << "Nein" << int(vbNo);
+    QTest::addRow("RetryCancel/Wiederholen") << 5 << "Wiederholen" << int(vbRetry);
+    QTest::addRow("RetryCancel/Abbrechen") << 5 << "Abbrechen" << int(vbCancel);
 }
 
 void TestVbMessageBox::clickResults()
@@ -202,15 +204,15 @@ void TestVbMessageBox::defaultButton_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("enterResult"); // 0: Enter asks for help and the box stays open
 
-    QTest::addRow("YesNoCancel default 1") << 3 << "Ja" << vbYes;
-    QTest::addRow("YesNoCancel default 2") << 3 + 256 << "Nein" << vbNo;
-    QTest::addRow("YesNoCancel default 3") << 3 + 512 << "Abbrechen" << vbCancel;
-    QTest::addRow("AbortRetryIgnore default 3") << 2 + 512 << "Ignorieren" << vbIgnore;
+    QTest::addRow("YesNoCancel default 1") << 3 << "Ja" << int(vbYes);
+    QTest::addRow("YesNoCancel default 2") << 3 + 256 << "Nein" << int(vbNo);
+    QTest::addRow("YesNoCancel default 3") << 3 + 512 << "Abbrechen" << int(vbCancel);
+    QTest::addRow("AbortRetryIgnore default 3") << 2 + 512 << "Ignorieren" << int(vbIgnore);
     QTest::addRow("YesNoCancel + help default 4 is Hilfe") << 3 + 768 + 16384 << "Hilfe" << 0;
     QTest::addRow("OKCancel + help default 3 is Hilfe") << 1 + 512 + 16384 << "Hilfe" << 0;
     QTest::addRow("OKOnly + help default 2 is Hilfe") << 256 + 16384 << "Hilfe" << 0;
-    QTest::addRow("YesNo default 3 names no button") << 4 + 512 << "Ja" << vbYes;
-    QTest::addRow("YesNoCancel default 4 without help") << 3 + 768 << "Ja" << vbYes;
+    QTest::addRow("YesNo default 3 names no button") << 4 + 512 << "Ja" << int(vbYes);
+    QTest::addRow("YesNoCancel default 4 without help") << 3 + 768 << "Ja" << int(vbYes);
 }
 
 void TestVbMessageBox::defaultButton()
@@ -246,13 +248,13 @@ void TestVbMessageBox::escapeAndCloseBox_data()
     QTest::addColumn<int>("style");
     QTest::addColumn<int>("escapeResult"); // 0: Escape and the close box do nothing
 
-    QTest::addRow("OKOnly gives OK") << 0 << vbOK;
-    QTest::addRow("OKCancel gives Cancel") << 1 << vbCancel;
+    QTest::addRow("OKOnly gives OK") << 0 << int(vbOK);
+    QTest::addRow("OKCancel gives Cancel") << 1 << int(vbCancel);
     QTest::addRow("AbortRetryIgnore stays open") << 2 << 0;
-    QTest::addRow("YesNoCancel gives Cancel") << 3 << vbCancel;
+    QTest::addRow("YesNoCancel gives Cancel") << 3 << int(vbCancel);
     QTest::addRow("YesNo stays open") << 4 << 0;
-    QTest::addRow("RetryCancel gives Cancel") << 5 << vbCancel;
-    QTest::addRow("OKOnly + help gives OK") << 16384 << vbOK;
+    QTest::addRow("RetryCancel gives Cancel") << 5 << int(vbCancel);
+    QTest::addRow("OKOnly + help gives OK") << 16384 << int(vbOK);
 }
 
 void TestVbMessageBox::escapeAndCloseBox()
@@ -286,10 +288,10 @@ void TestVbMessageBox::accessKeys_data()
     QTest::addColumn<QKeyCombination>("keys");
     QTest::addColumn<int>("result");
 
-    QTest::addRow("YesNo: N") << 4 << QKeyCombination(Qt::Key_N) << vbNo;
-    QTest::addRow("YesNoCancel: Alt+J") << 3 << QKeyCombination(Qt::AltModifier, Qt::Key_J) << vbYes;
-    QTest::addRow("AbortRetryIgnore: W") << 2 << QKeyCombination(Qt::Key_W) << vbRetry;
-    QTest::addRow("AbortRetryIgnore: A is Abort") << 2 << QKeyCombination(Qt::Key_A) << vbAbort;
+    QTest::addRow("YesNo: N") << 4 << QKeyCombination(Qt::Key_N) << int(vbNo);
+    QTest::addRow("YesNoCancel: Alt+J") << 3 << QKeyCombination(Qt::AltModifier, Qt::Key_J) << int(vbYes);
+    QTest::addRow("AbortRetryIgnore: W") << 2 << QKeyCombination(Qt::Key_W) << int(vbRetry);
+    QTest::addRow("AbortRetryIgnore: A is Abort") << 2 << QKeyCombination(Qt::Key_A) << int(vbAbort);
 }
 
 void TestVbMessageBox::accessKeys()
@@ -329,13 +331,9 @@ void TestVbMessageBox::help()
         call.helpFile = helpFile;
         call.helpContext = 12.0;
     }
-    QList<QUrl> opened;
+    const RecordingOpener opener;
     bool openAfterHelp = false;
     const int answered = runMessageBox(call, [&](VbMessageBox *box) {
-        box->setUrlOpener([&opened](const QUrl &url) {
-            opened << url;
-            return true;
-        });
         if (byF1) {
             QTest::keyClick(focusOf(box), Qt::Key_F1);
         } else {
@@ -349,7 +347,7 @@ void TestVbMessageBox::help()
     QVERIFY(openAfterHelp);
     QCOMPARE(answered, vbOK);
     const QList<QUrl> expected{QUrl::fromLocalFile(QDir::current().absoluteFilePath(helpFile))};
-    QCOMPARE(opened, opens ? expected : QList<QUrl>());
+    QCOMPARE(opener.urls, opens ? expected : QList<QUrl>());
 }
 
 void TestVbMessageBox::icon_data()

@@ -2,11 +2,11 @@
 
 #include "ui/about/MakerInfo.h"
 #include "ui/widgets/UrlOpener.h"
+#include "ui/window/WindowLook.h"
 #include "ui_AboutWindow.h"
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <algorithm>
 #include <qdrawutil.h>
 
@@ -32,21 +32,6 @@ protected:
     }
 };
 
-// A picture drawn at exactly the size it is shown at, filling it (the pictures of the info
-// window are stretched), and sharp on screens with more pixels per point.
-QPixmap picture(const QString &path, const QSize &size, qreal pixelRatio)
-{
-    QPixmap pixmap(size * pixelRatio);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(path);
-    renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    painter.end();
-    pixmap.setDevicePixelRatio(pixelRatio);
-    return pixmap;
-}
-
 } // namespace
 
 QString versionText(int major, int minor, int revision)
@@ -66,9 +51,13 @@ AboutWindow::AboutWindow(QWidget *parent)
     m_ui->roLabel->setText(
         versionText(PARLANTO_VERSION_MAJOR, PARLANTO_VERSION_MINOR, PARLANTO_VERSION_PATCH));
 
+    // Drawn at exactly the size they are shown at, filling it (the pictures of the info window are
+    // stretched), and sharp on screens with more pixels per point.
     const qreal ratio = devicePixelRatioF();
-    m_ui->Image1->setPixmap(picture(QStringLiteral(":/pictures/banner.svg"), m_ui->Image1->size(), ratio));
-    m_ui->Logo->setPixmap(picture(QStringLiteral(":/pictures/logo.svg"), m_ui->Logo->size(), ratio));
+    m_ui->Image1->setPixmap(
+        WindowLook::resourcePicture(QStringLiteral(":/pictures/banner.svg"), m_ui->Image1->size(), ratio));
+    m_ui->Logo->setPixmap(
+        WindowLook::resourcePicture(QStringLiteral(":/pictures/logo.svg"), m_ui->Logo->size(), ratio));
 
     m_ui->roLabel1_1->setText(QString::fromUtf8(MakerInfo::webAddressShown));
     m_ui->roLabel1_1->setUrl(QUrl(QString::fromUtf8(MakerInfo::homePage)));

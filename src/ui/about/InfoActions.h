@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gen/LiveTest.h"
+#include "gen/VbCalls.h"
 
 class QWidget;
 

@@ -1,5 +1,7 @@
 #include "ui/about/VersionStrip.h"
 
+#include "ui/widgets/Palette.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -23,8 +25,8 @@ void VersionStrip::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     QLinearGradient gradient(0, 0, 0, height());
-    gradient.setColorAt(0, QColor(224, 224, 224));
-    gradient.setColorAt(1, QColor(255, 0, 0));
+    gradient.setColorAt(0, Palette::lightGrey());
+    gradient.setColorAt(1, Palette::red());
     painter.fillRect(rect(), gradient);
 
     // Turned a quarter to the left, the strip's height becomes the line's width and the text

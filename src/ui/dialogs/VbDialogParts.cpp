@@ -1,5 +1,7 @@
 #include "ui/dialogs/VbDialogParts.h"
 
+#include "ui/widgets/TextBoxBreaks.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
@@ -11,14 +13,6 @@
 #include <QTextOption>
 #include <QWidget>
 #include <QWindow>
-
-QString vbDisplayLineBreaks(const QString &prompt)
-{
-    QString text = prompt;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
 
 QString vbWrapLines(const QString &text, const QFont &font, int maxWidth, Qt::LayoutDirection direction)
 {
@@ -68,7 +62,7 @@ QLabel *vbCreatePromptLabel(const QString &prompt, int maxWidth, QWidget *parent
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(false);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const QString text = vbDisplayLineBreaks(prompt);
+    const QString text = TextBoxBreaks::toWidget(prompt);
     QString shown = vbWrapLines(text, label->font(), qMax(maxWidth, 40), label->layoutDirection());
     // A label reads its text in the direction of the text's first strong character, whatever its
     // layout direction, and its lines as one paragraph. A right-to-left mark at the start of each

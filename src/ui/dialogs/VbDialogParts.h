@@ -12,11 +12,9 @@ class QWidget;
 //
 // The prompt of a message box or input box as the dialogs show it. A prompt arrives with the
 // line breaks a Visual Basic program uses (CR LF, a lone CR or a lone LF); a label breaks lines
-// only at LF, and breaks long lines only between words. These helpers turn the prompt into the
-// lines the label shows, so that nothing is cut off however long a word or a line is.
-
-// Every CR LF, lone CR and lone LF becomes one LF.
-QString vbDisplayLineBreaks(const QString &prompt);
+// only at LF (TextBoxBreaks::toWidget makes every break one), and breaks long lines only between
+// words. These helpers turn the prompt into the lines the label shows, so that nothing is cut off
+// however long a word or a line is.
 
 // Breaks each line that is wider than maxWidth pixels in font: between words where it can,
 // inside a word that alone is too wide. The blanks at a break point are dropped.

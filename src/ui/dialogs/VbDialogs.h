@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gen/LiveTest.h"
+#include "gen/VbCalls.h"
 
 #include <QString>
 #include <memory>
@@ -16,7 +16,7 @@ public:
     virtual ~VbDialogs() = default;
 
     // Shows a modal message box and returns the Visual Basic result of the button the user chose
-    // (vbOK 1, vbCancel 2, vbAbort 3, vbRetry 4, vbIgnore 5, vbYes 6, vbNo 7).
+    // (Vb::Result: vbOK 1 to vbNo 7).
     virtual int msgBox(QWidget *parent, const MsgBoxCall &call) = 0;
 
     // Shows a modal input box; the entered text, or nothing when the user cancelled.

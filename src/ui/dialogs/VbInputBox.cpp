@@ -1,6 +1,7 @@
 #include "ui/dialogs/VbInputBox.h"
 
 #include "ui/dialogs/VbDialogParts.h"
+#include "ui/widgets/TextBoxBreaks.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -71,7 +72,7 @@ VbInputBox::VbInputBox(const InputBoxCall &call, QWidget *parent)
     // Room between the prompt and the text field, as in Visual Basic's box.
     layout->setRowMinimumHeight(0, ok->sizeHint().height() * 2 + metrics.height() * 2);
 
-    setAccessibleDescription(vbDisplayLineBreaks(call.prompt));
+    setAccessibleDescription(TextBoxBreaks::toWidget(call.prompt));
 }
 
 QString VbInputBox::value() const

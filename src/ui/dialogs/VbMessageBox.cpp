@@ -1,8 +1,10 @@
 #include "ui/dialogs/VbMessageBox.h"
 
+#include "gen/VbConstants.h"
 #include "ui/dialogs/VbDialogParts.h"
+#include "ui/widgets/TextBoxBreaks.h"
+#include "ui/widgets/UrlOpener.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -12,18 +14,16 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <array>
+#include <iterator>
 
 namespace {
 
-// The parts of the style number, as Visual Basic adds them up.
-constexpr qint32 buttonSetMask = 0x7;
-constexpr qint32 iconMask = 0x70;
-constexpr qint32 defaultButtonMask = 0xF00;
-constexpr qint32 helpButtonFlag = 16384;
-constexpr qint32 rightAlignFlag = 524288;
-constexpr qint32 rtlReadingFlag = 1048576;
+// Windows reads the default button from four bits of the style, more than Visual Basic's four
+// constants use: a number past them names no button.
+constexpr qint32 defaultButtonField = 0xF00;
 
 struct ButtonKind {
     const char *caption;
@@ -36,16 +36,17 @@ struct ButtonSet {
     int count;
 };
 
-// vbOKOnly 0, vbOKCancel 1, vbAbortRetryIgnore 2, vbYesNoCancel 3, vbYesNo 4, vbRetryCancel 5.
-const ButtonKind okButton{QT_TRANSLATE_NOOP("VbMessageBox", "OK"), VbResult::vbOK, 0};
-const ButtonKind cancelButton{QT_TRANSLATE_NOOP("VbMessageBox", "Abbrechen"), VbResult::vbCancel, 0};
-const ButtonKind abortButton{QT_TRANSLATE_NOOP("VbMessageBox", "Abbrechen"), VbResult::vbAbort, 'A'};
-const ButtonKind retryButton{QT_TRANSLATE_NOOP("VbMessageBox", "Wiederholen"), VbResult::vbRetry, 'W'};
-const ButtonKind ignoreButton{QT_TRANSLATE_NOOP("VbMessageBox", "Ignorieren"), VbResult::vbIgnore, 'I'};
-const ButtonKind yesButton{QT_TRANSLATE_NOOP("VbMessageBox", "Ja"), VbResult::vbYes, 'J'};
-const ButtonKind noButton{QT_TRANSLATE_NOOP("VbMessageBox", "Nein"), VbResult::vbNo, 'N'};
+const ButtonKind okButton{QT_TRANSLATE_NOOP("VbMessageBox", "OK"), Vb::vbOK, 0};
+const ButtonKind cancelButton{QT_TRANSLATE_NOOP("VbMessageBox", "Abbrechen"), Vb::vbCancel, 0};
+const ButtonKind abortButton{QT_TRANSLATE_NOOP("VbMessageBox", "Abbrechen"), Vb::vbAbort, 'A'};
+const ButtonKind retryButton{QT_TRANSLATE_NOOP("VbMessageBox", "Wiederholen"), Vb::vbRetry, 'W'};
+const ButtonKind ignoreButton{QT_TRANSLATE_NOOP("VbMessageBox", "Ignorieren"), Vb::vbIgnore, 'I'};
+const ButtonKind yesButton{QT_TRANSLATE_NOOP("VbMessageBox", "Ja"), Vb::vbYes, 'J'};
+const ButtonKind noButton{QT_TRANSLATE_NOOP("VbMessageBox", "Nein"), Vb::vbNo, 'N'};
 
-const std::array<ButtonSet, 6> buttonSets{{
+// In the order of Vb::buttonSets: vbOKOnly, vbOKCancel, vbAbortRetryIgnore, vbYesNoCancel, vbYesNo,
+// vbRetryCancel.
+const std::array<ButtonSet, std::size(Vb::buttonSets)> buttonSets{{
     {{okButton}, 1},
     {{okButton, cancelButton}, 2},
     {{abortButton, retryButton, ignoreButton}, 3},
@@ -57,7 +58,7 @@ const std::array<ButtonSet, 6> buttonSets{{
 // A number outside the six sets (6 and 7 are not Visual Basic's) shows the OK button alone.
 const ButtonSet &buttonSetOf(qint32 style)
 {
-    const qint32 set = style & buttonSetMask;
+    const qint32 set = style & Vb::buttonSetMask;
     return set < qint32(buttonSets.size()) ? buttonSets[size_t(set)] : buttonSets[0];
 }
 
@@ -66,10 +67,10 @@ const ButtonSet &buttonSetOf(qint32 style)
 int escapeResultOf(const ButtonSet &set)
 {
     for (int i = 0; i < set.count; ++i) {
-        if (set.buttons[size_t(i)].result == VbResult::vbCancel)
-            return VbResult::vbCancel;
+        if (set.buttons[size_t(i)].result == Vb::vbCancel)
+            return Vb::vbCancel;
     }
-    return set.count == 1 ? VbResult::vbOK : 0;
+    return set.count == 1 ? Vb::vbOK : 0;
 }
 
 Qt::WindowFlags windowFlagsOf(qint32 style)
@@ -85,21 +86,23 @@ struct IconSpec {
     const char *name;
 };
 
-// vbCritical 16, vbQuestion 32, vbExclamation 48, vbInformation 64; any other value: no icon.
+// In the order of Vb::icons: vbCritical, vbQuestion, vbExclamation, vbInformation.
+const IconSpec iconSpecs[] = {
+    {QStyle::SP_MessageBoxCritical, QT_TRANSLATE_NOOP("VbMessageBox", "Fehler")},
+    {QStyle::SP_MessageBoxQuestion, QT_TRANSLATE_NOOP("VbMessageBox", "Frage")},
+    {QStyle::SP_MessageBoxWarning, QT_TRANSLATE_NOOP("VbMessageBox", "Warnung")},
+    {QStyle::SP_MessageBoxInformation, QT_TRANSLATE_NOOP("VbMessageBox", "Information")},
+};
+static_assert(std::size(iconSpecs) == std::size(Vb::icons));
+
+// Any other value than the four icons shows none.
 std::optional<IconSpec> iconOf(qint32 style)
 {
-    switch (style & iconMask) {
-    case 16:
-        return IconSpec{QStyle::SP_MessageBoxCritical, QT_TRANSLATE_NOOP("VbMessageBox", "Fehler")};
-    case 32:
-        return IconSpec{QStyle::SP_MessageBoxQuestion, QT_TRANSLATE_NOOP("VbMessageBox", "Frage")};
-    case 48:
-        return IconSpec{QStyle::SP_MessageBoxWarning, QT_TRANSLATE_NOOP("VbMessageBox", "Warnung")};
-    case 64:
-        return IconSpec{QStyle::SP_MessageBoxInformation, QT_TRANSLATE_NOOP("VbMessageBox", "Information")};
-    default:
-        return std::nullopt;
+    for (size_t i = 0; i < std::size(Vb::icons); ++i) {
+        if ((style & Vb::iconMask) == Vb::icons[i].value)
+            return iconSpecs[i];
     }
+    return std::nullopt;
 }
 
 } // namespace
@@ -108,10 +111,9 @@ VbMessageBox::VbMessageBox(const MsgBoxCall &call, QWidget *parent)
     : QDialog(parent, windowFlagsOf(call.style))
     , m_escapeResult(escapeResultOf(buttonSetOf(call.style)))
     , m_helpFile(call.helpFile.value_or(QString()))
-    , m_openUrl([](const QUrl &url) { return QDesktopServices::openUrl(url); })
 {
     // Set first, so that every part is created mirrored.
-    setLayoutDirection((call.style & rtlReadingFlag) ? Qt::RightToLeft : Qt::LeftToRight);
+    setLayoutDirection((call.style & Vb::rightToLeftReading.value) ? Qt::RightToLeft : Qt::LeftToRight);
     setWindowTitle(call.title);
     setModal(true);
     setSizeGripEnabled(false);
@@ -139,19 +141,19 @@ VbMessageBox::VbMessageBox(const MsgBoxCall &call, QWidget *parent)
         textMaxWidth -= iconSize + 2 * gap;
     }
     QLabel *prompt = vbCreatePromptLabel(call.prompt, textMaxWidth, this);
-    const Qt::Alignment side = (call.style & rightAlignFlag) ? Qt::AlignRight : Qt::AlignLeft;
+    const Qt::Alignment side = (call.style & Vb::rightAligned.value) ? Qt::AlignRight : Qt::AlignLeft;
     prompt->setAlignment(side | Qt::AlignVCenter);
     prompt->setMinimumHeight(iconOf(call.style) ? iconSize : 0);
     content->addWidget(vbFitPromptHeight(prompt, qMax(120, screenArea.height() - 200), this), 1);
 
     auto *buttonRow = new QHBoxLayout;
     buttonRow->addStretch(1);
-    addButtons(call.style, call.style & helpButtonFlag);
+    addButtons(call.style, call.style & Vb::helpButton.value);
     for (QPushButton *button : std::as_const(m_buttons))
         buttonRow->addWidget(button);
     // vbDefaultButton1 to 4; the Help button counts as the last one. A number that names no
     // button leaves the first one the default.
-    const int defaultIndex = (call.style & defaultButtonMask) / 256;
+    const int defaultIndex = (call.style & defaultButtonField) / Vb::defaultButtons[0].value;
     QPushButton *defaultButton = m_buttons.at(defaultIndex < m_buttons.size() ? defaultIndex : 0);
     defaultButton->setDefault(true);
     defaultButton->setFocus();
@@ -168,7 +170,7 @@ VbMessageBox::VbMessageBox(const MsgBoxCall &call, QWidget *parent)
     const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(call.title) * 11 / 10 + 160;
     layout->addStrut(qMin(titleWidth, boxMaxWidth) - left - right);
 
-    setAccessibleDescription(vbDisplayLineBreaks(call.prompt));
+    setAccessibleDescription(TextBoxBreaks::toWidget(call.prompt));
 
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, &VbMessageBox::showHelp);
@@ -208,6 +210,15 @@ void VbMessageBox::addButtons(qint32 style, bool withHelp)
     }
 }
 
+QStringList VbMessageBox::buttonCaptions(int buttonSet)
+{
+    const ButtonSet &set = buttonSetOf(buttonSet);
+    QStringList captions;
+    for (int i = 0; i < set.count; ++i)
+        captions << tr(set.buttons[size_t(i)].caption);
+    return captions;
+}
+
 void VbMessageBox::reject()
 {
     if (m_escapeResult != 0)
@@ -224,5 +235,5 @@ void VbMessageBox::showHelp()
 {
     if (m_helpFile.isEmpty())
         return;
-    m_openUrl(QUrl::fromLocalFile(QFileInfo(m_helpFile).absoluteFilePath()));
+    openUrlOnDesktop(QUrl::fromLocalFile(QFileInfo(m_helpFile).absoluteFilePath()));
 }

@@ -1,24 +1,12 @@
 #pragma once
 
-#include "gen/LiveTest.h"
+#include "gen/VbCalls.h"
 
 #include <QDialog>
 #include <QList>
-#include <QUrl>
-#include <functional>
+#include <QStringList>
 
 class QPushButton;
-
-// Visual Basic's results of a message box.
-namespace VbResult {
-constexpr int vbOK = 1;
-constexpr int vbCancel = 2;
-constexpr int vbAbort = 3;
-constexpr int vbRetry = 4;
-constexpr int vbIgnore = 5;
-constexpr int vbYes = 6;
-constexpr int vbNo = 7;
-} // namespace VbResult
 
 // A message box that behaves like Visual Basic's MsgBox. The style number chooses the buttons
 // (in Visual Basic's order, German captions), the icon, the default button, a Help button,
@@ -26,7 +14,7 @@ constexpr int vbNo = 7;
 // break lines. exec() returns the Visual Basic result of the button the user chose. Escape and
 // the close box answer only where Visual Basic's box lets them: with a Cancel button (vbCancel)
 // or with the OK button alone (vbOK). Help (the button or F1) opens the help file, when one was
-// passed, with the desktop's handler and leaves the box open.
+// passed, with the desktop's handler (openUrlOnDesktop) and leaves the box open.
 class VbMessageBox : public QDialog {
     Q_OBJECT
 
@@ -40,8 +28,9 @@ public:
     // The result that Escape and the close box give; 0 when they do nothing.
     int escapeResult() const { return m_escapeResult; }
 
-    // How the help file is opened; by default the desktop's handler for the file.
-    void setUrlOpener(std::function<bool(const QUrl &)> opener) { m_openUrl = std::move(opener); }
+    // The captions of the buttons of a button set (0 vbOKOnly to 5 vbRetryCancel), in Visual
+    // Basic's order, without the Help button; a number that is no set gives the OK button alone.
+    static QStringList buttonCaptions(int buttonSet);
 
 public slots:
     void reject() override;
@@ -56,5 +45,4 @@ private:
     QList<QPushButton *> m_buttons;
     int m_escapeResult = 0;
     QString m_helpFile;
-    std::function<bool(const QUrl &)> m_openUrl;
 };

@@ -1,5 +1,7 @@
 #include "ui/widgets/CaptionFrame.h"
 
+#include "ui/widgets/Palette.h"
+
 #include <QStyleOptionGroupBox>
 
 CaptionFrame::CaptionFrame(QWidget *parent)
@@ -7,16 +9,11 @@ CaptionFrame::CaptionFrame(QWidget *parent)
 {
 }
 
-QColor CaptionFrame::captionColour()
-{
-    return QColor(0, 0, 128);
-}
-
 void CaptionFrame::initStyleOption(QStyleOptionGroupBox *option) const
 {
     QGroupBox::initStyleOption(option);
     // Styles differ in what they draw the caption with: the option's text colour or its palette.
-    option->textColor = captionColour();
+    option->textColor = Palette::navy();
     for (const auto group : {QPalette::Active, QPalette::Inactive})
-        option->palette.setColor(group, QPalette::WindowText, captionColour());
+        option->palette.setColor(group, QPalette::WindowText, Palette::navy());
 }

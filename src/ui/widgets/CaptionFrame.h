@@ -10,8 +10,6 @@ class CaptionFrame : public QGroupBox {
 public:
     explicit CaptionFrame(QWidget *parent = nullptr);
 
-    static QColor captionColour();
-
 protected:
     void initStyleOption(QStyleOptionGroupBox *option) const override;
 };

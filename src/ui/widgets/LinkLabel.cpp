@@ -1,5 +1,7 @@
 #include "ui/widgets/LinkLabel.h"
 
+#include "ui/widgets/Palette.h"
+
 LinkLabel::LinkLabel(QWidget *parent)
     : PictureBox(parent)
 {
@@ -12,7 +14,7 @@ void LinkLabel::showHover(bool hover)
 {
     if (hover) {
         QPalette red = palette();
-        red.setColor(QPalette::WindowText, QColor(255, 0, 0));
+        red.setColor(QPalette::WindowText, Palette::red());
         setPalette(red);
     } else {
         setPalette(QPalette());

@@ -1,5 +1,7 @@
 #include "ui/widgets/PromptEdit.h"
 
+#include "ui/widgets/TextBoxBreaks.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -16,13 +18,6 @@ int crlfLength(const QString &text)
             ++length;
     }
     return length;
-}
-
-QString withLfBreaks(QString text)
-{
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
 }
 
 } // namespace
@@ -44,7 +39,7 @@ int PromptEdit::roomLeft() const
 
 QString PromptEdit::fitted(QString text) const
 {
-    text = withLfBreaks(text);
+    text = TextBoxBreaks::toWidget(text);
     int room = roomLeft();
     int keep = 0;
     for (; keep < text.size(); ++keep) {

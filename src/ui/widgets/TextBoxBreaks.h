@@ -4,8 +4,9 @@
 #include <QString>
 #include <QTextDocument>
 
-// The program's texts break lines with CR LF; Qt's text boxes hold LF. Every text that crosses
-// between a multi-line box and the program passes through these two functions.
+// The program's texts break lines with CR LF; Qt's text boxes hold LF, and a label breaks lines
+// only at LF. Every text that crosses between a multi-line box and the program passes through
+// these two functions, and the dialogs show their prompts through toWidget.
 namespace TextBoxBreaks {
 
 // CR LF, and a CR on its own, become LF.

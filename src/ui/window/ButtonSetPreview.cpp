@@ -1,5 +1,8 @@
 #include "ui/window/ButtonSetPreview.h"
 
+#include "ui/dialogs/VbMessageBox.h"
+#include "ui/widgets/Palette.h"
+
 #include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
@@ -25,26 +28,6 @@ QFont miniatureFont(const QWidget &look)
 
 } // namespace
 
-QStringList ButtonSetPreview::captions(int set)
-{
-    switch (set) {
-    case 0:
-        return {tr("OK")};
-    case 1:
-        return {tr("OK"), tr("Abbrechen")};
-    case 2:
-        return {tr("Abbrechen"), tr("Wiederholen"), tr("Ignorieren")};
-    case 3:
-        return {tr("Ja"), tr("Nein"), tr("Abbrechen")};
-    case 4:
-        return {tr("Ja"), tr("Nein")};
-    case 5:
-        return {tr("Wiederholen"), tr("Abbrechen")};
-    default:
-        return {};
-    }
-}
-
 QPixmap ButtonSetPreview::picture(int set, const QWidget &look)
 {
     if (set < 0 || set >= setCount)
@@ -54,7 +37,7 @@ QPixmap ButtonSetPreview::picture(int set, const QWidget &look)
     if (!cached.isNull() && qFuzzyCompare(cached.devicePixelRatio(), ratio))
         return cached;
 
-    const QStringList buttons = captions(set);
+    const QStringList buttons = VbMessageBox::buttonCaptions(set);
     const QFont font = miniatureFont(look);
     const QFontMetrics metrics(font);
     constexpr int buttonHeight = 15;
@@ -82,7 +65,7 @@ QPixmap ButtonSetPreview::picture(int set, const QWidget &look)
     // Title bar with a close box.
     const QRect titleBar(box.left() + 1, box.top() + 1, box.width() - 1, 12);
     QLinearGradient gradient(titleBar.topLeft(), titleBar.topRight());
-    gradient.setColorAt(0, QColor(0, 0, 128));
+    gradient.setColorAt(0, Palette::navy());
     gradient.setColorAt(1, QColor(16, 132, 208));
     painter.fillRect(titleBar, gradient);
     painter.setFont(font);

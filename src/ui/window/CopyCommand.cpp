@@ -1,5 +1,7 @@
 #include "ui/window/CopyCommand.h"
 
+#include "gen/BoxSettings.h"
+#include "gen/VbConstants.h"
 #include "gen/VbDateTime.h"
 #include "store/SettingsStore.h"
 #include "store/TitleHistory.h"
@@ -8,12 +10,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-
-namespace {
-
-constexpr int InformationStyle = 64; // vbInformation with vbOKOnly
-
-} // namespace
 
 QString notesWithCode(const QString &notes, const QString &code, const QDateTime &now, const QLocale &locale)
 {
@@ -35,7 +31,7 @@ void runCopyCommand(
         clipboard->setText(code);
     }
 
-    if (context.window.check(CheckBox::Check_VBCodeListe) != 0)
+    if (isSet(context.window.check(CheckBox::Check_VBCodeListe)))
         context.window.setNotes(notesWithCode(context.window.notes(), code, now, locale));
 
     TitleHistory::addTitle(context.store, context.window);
@@ -43,7 +39,7 @@ void runCopyCommand(
     if (!context.window.menuChecked(MenuItem::NoMsgbox_Zwischenablage)) {
         MsgBoxCall notice;
         notice.prompt = QObject::tr("Code wurde kopiert.");
-        notice.style = InformationStyle;
+        notice.style = Vb::noticeStyle;
         notice.title = QStringLiteral("Parlanto");
         context.dialogs.msgBox(context.parent, notice);
     }

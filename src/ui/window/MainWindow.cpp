@@ -8,6 +8,7 @@
 #include "ui/about/InfoActions.h"
 #include "ui/dialogs/VbDialogs.h"
 #include "ui/widgets/DigitFilter.h"
+#include "ui/widgets/Palette.h"
 #include "ui/widgets/TextBoxBreaks.h"
 #include "ui/window/ControlTables.h"
 #include "ui/window/CopyCommand.h"
@@ -244,7 +245,7 @@ void MainWindow::runButtonReaction(int index)
 
 void MainWindow::runIfThenReaction()
 {
-    const bool on = check(CheckBox::Check_IfThen) != 0;
+    const bool on = isSet(check(CheckBox::Check_IfThen));
     m_ui->txt_Dim->setEnabled(on);
     // The operator group has one member fewer than the value group; its missing seventh member
     // is simply passed over.
@@ -259,15 +260,15 @@ void MainWindow::runIfThenReaction()
     if (on) {
         if (values->checkedId() == Vb::customComparedValue) {
             m_ui->Text_Bedinung->setEnabled(true);
-            WindowLook::setBackground(m_ui->Text_Bedinung, WindowLook::white());
+            Palette::setBackground(m_ui->Text_Bedinung, Palette::white());
         }
         m_ui->Check_Komplett->setEnabled(true);
-        WindowLook::setBackground(m_ui->txt_Dim, WindowLook::white());
+        Palette::setBackground(m_ui->txt_Dim, Palette::white());
     } else {
         m_ui->Text_Bedinung->setEnabled(false);
-        WindowLook::setBackground(m_ui->Text_Bedinung, palette().color(QPalette::Window));
+        Palette::setBackground(m_ui->Text_Bedinung, palette().color(QPalette::Window));
         m_ui->Check_Komplett->setEnabled(false);
-        WindowLook::setBackground(m_ui->txt_Dim, palette().color(QPalette::Window));
+        Palette::setBackground(m_ui->txt_Dim, palette().color(QPalette::Window));
     }
 }
 
@@ -275,16 +276,14 @@ void MainWindow::normReaction(int index)
 {
     const bool own = index == 6;
     m_ui->Text_Bedinung->setEnabled(own);
-    WindowLook::setBackground(
-        m_ui->Text_Bedinung, own ? WindowLook::white() : palette().color(QPalette::Window));
+    Palette::setBackground(m_ui->Text_Bedinung, own ? Palette::white() : palette().color(QPalette::Window));
 }
 
 void MainWindow::titleSwitchReaction()
 {
-    const bool omitted = check(CheckBox::Check_Title) != 0;
+    const bool omitted = isSet(check(CheckBox::Check_Title));
     m_ui->Text_Titel->setEnabled(!omitted);
-    WindowLook::setBackground(
-        m_ui->Text_Titel, omitted ? palette().color(QPalette::Window) : WindowLook::white());
+    Palette::setBackground(m_ui->Text_Titel, omitted ? palette().color(QPalette::Window) : Palette::white());
 }
 
 void MainWindow::helpFieldsReaction()
@@ -301,7 +300,7 @@ void MainWindow::defaultKindReaction(int index)
 {
     const bool typed = index == 2; // "Handwert": the default value is typed into Text_Vorgabe
     m_ui->Text_Vorgabe->setEnabled(typed);
-    WindowLook::setBackground(m_ui->Text_Vorgabe, typed ? WindowLook::white() : WindowLook::lightGrey());
+    Palette::setBackground(m_ui->Text_Vorgabe, typed ? Palette::white() : Palette::lightGrey());
 }
 
 void MainWindow::removeBlanksFromName()

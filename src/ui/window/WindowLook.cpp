@@ -1,5 +1,6 @@
 #include "ui/window/WindowLook.h"
 
+#include "ui/widgets/Palette.h"
 #include "ui_MainWindow.h"
 
 #include <QFile>
@@ -12,63 +13,34 @@
 
 namespace WindowLook {
 
-QColor labelBlue()
-{
-    return QColor(0, 0, 128);
-}
-QColor warningRed()
-{
-    return QColor(192, 0, 0);
-}
-QColor hintRed()
-{
-    return QColor(128, 0, 0);
-}
-QColor noteYellow()
-{
-    return QColor(255, 255, 192);
-}
-QColor lightGrey()
-{
-    return QColor(224, 224, 224);
-}
-QColor white()
-{
-    return QColor(255, 255, 255);
-}
+namespace {
 
-QFont windowFont()
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSizeF(8);
-    return font;
-}
+// The families of the window's fonts; the forms name the same ones.
+const char windowFamily[] = "Liberation Sans";
+const char packFamily[] = "DejaVu Sans";
 
-QFont packFont(qreal points)
+QFont fontOf(const char *family, qreal points)
 {
-    QFont font(QStringLiteral("DejaVu Sans"));
+    QFont font(QString::fromLatin1(family));
     font.setPointSizeF(points);
     return font;
 }
 
+} // namespace
+
+QFont windowFont()
+{
+    return fontOf(windowFamily, 8);
+}
+
+QFont packFont(qreal points)
+{
+    return fontOf(packFamily, points);
+}
+
 QFont smallLabelFont()
 {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSizeF(6.75);
-    return font;
-}
-
-void setBackground(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, QPalette::Base, colour);
-    widget->setPalette(palette);
-}
-
-QColor background(const QWidget *widget)
-{
-    return widget->palette().color(QPalette::Base);
+    return fontOf(windowFamily, 6.75);
 }
 
 namespace {
@@ -224,16 +196,16 @@ void apply(Ui::MainWindow &ui, QWidget &window, std::future<DrawnPictures> pictu
 
     for (QLabel *label :
         {ui.Label1, ui.Label3_0_, ui.Label3_1_, ui.Label_0_, ui.LabelHilfe_0_, ui.LabelHilfe_1_})
-        setTextColour(label, labelBlue());
-    setTextColour(ui.Label8_1_, warningRed());
-    setTextColour(ui.Label6, hintRed());
+        setTextColour(label, Palette::navy());
+    setTextColour(ui.Label8_1_, Palette::warningRed());
+    setTextColour(ui.Label6, Palette::hintRed());
     for (QLabel *label : {ui.LabelHilfe_0_, ui.LabelHilfe_1_})
         label->setFont(smallLabelFont());
 
-    setBackground(ui.Text1, noteYellow());
-    setBackground(ui.Liste_Lager, noteYellow());
-    setBackground(ui.txt_Helpfile, white());
-    setBackground(ui.txt_Context, white());
+    Palette::setBackground(ui.Text1, Palette::noteYellow());
+    Palette::setBackground(ui.Liste_Lager, Palette::noteYellow());
+    Palette::setBackground(ui.txt_Helpfile, Palette::white());
+    Palette::setBackground(ui.txt_Context, Palette::white());
 
     drawn.definition->setParent(ui.Text1);
     drawn.definition->setDocumentLayout(new QPlainTextDocumentLayout(drawn.definition.get()));

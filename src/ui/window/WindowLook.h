@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QFont>
 #include <QIcon>
 #include <QImage>
@@ -17,23 +16,13 @@ namespace Ui {
 class MainWindow;
 }
 
-// Fonts, colours, pictures and glyphs of the main window, applied once after the form is set up.
+// Fonts, colours (from Palette), pictures and glyphs of the main window, applied once after the
+// form is set up.
 namespace WindowLook {
-
-QColor labelBlue(); // 0, 0, 128: frame captions and the blue labels
-QColor warningRed(); // 192, 0, 0
-QColor hintRed(); // 128, 0, 0
-QColor noteYellow(); // 255, 255, 192
-QColor lightGrey(); // 224, 224, 224
-QColor white();
 
 QFont windowFont(); // Liberation Sans 8 pt, standing in for MS Sans Serif 8.25
 QFont packFont(qreal points = 8); // DejaVu Sans, standing in for Verdana 8.25
 QFont smallLabelFont(); // Liberation Sans 6.75 pt, standing in for Arial
-
-// The background of a text box, the same in every state, so a disabled box shows the colour too.
-void setBackground(QWidget *widget, const QColor &colour);
-QColor background(const QWidget *widget);
 
 // The pictures, glyphs and reference text the window shows from the start. Reading and drawing the
 // SVG files and building the text take a few milliseconds, so a helper thread does it while the
