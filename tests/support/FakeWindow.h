@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ControlState.h"
 #include "store/ControlReactions.h"
 #include "store/SettingsStore.h"
 #include "store/WindowControls.h"
@@ -146,32 +147,10 @@ public:
     // One line per remembered value, so that a failed comparison names the control.
     QStringList state() const
     {
-        QStringList lines;
-        for (int i = 0; i < optionGroupCount; ++i) {
-            const std::optional<int> index = selectedOption(OptionGroup(i));
-            lines << ControlReactions::nameOf(OptionGroup(i)) + u'='
-                    + (index ? QString::number(*index) : QStringLiteral("none"));
-        }
-        for (int i = 0; i < checkBoxCount; ++i)
-            lines
-                << QStringLiteral("%1=%2").arg(ControlReactions::nameOf(CheckBox(i))).arg(check(CheckBox(i)));
-        for (int i = 0; i < textFieldCount; ++i)
-            lines << QStringLiteral("%1=[%2]").arg(
-                ControlReactions::nameOf(TextField(i)), text(TextField(i)));
-        const std::pair<MenuItem, const char *> items[] = {
-            {MenuItem::Menü_Setup, "Menü_Setup"},
-            {MenuItem::NoMsgbox_Zwischenablage, "NoMsgbox_Zwischenablage"},
-            {MenuItem::MsgBox_Codelaenge0, "MsgBox_Codelaenge0"},
-            {MenuItem::MsgBox_Codelaenge1, "MsgBox_Codelaenge1"},
-        };
-        for (const auto &[item, name] : items)
-            lines << QStringLiteral("%1=%2").arg(QString::fromUtf8(name)).arg(menuChecked(item));
-        lines << QStringLiteral("Combo_Enter=%1").arg(m_enterPosition);
-        lines << QStringLiteral("preview=%1").arg(m_preview);
-        lines << QStringLiteral("tab=%1").arg(m_tab);
-        lines << QStringLiteral("titles=[%1]").arg(m_titleList.join(u'|'));
-        lines << QStringLiteral("notes=[%1]").arg(m_notes);
-        return lines;
+        return controlState(*this) << QStringLiteral("preview=%1").arg(m_preview)
+                                   << QStringLiteral("tab=%1").arg(m_tab)
+                                   << QStringLiteral("titles=[%1]").arg(m_titleList.join(u'|'))
+                                   << QStringLiteral("notes=[%1]").arg(m_notes);
     }
 
 private:

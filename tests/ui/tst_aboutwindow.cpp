@@ -1,3 +1,4 @@
+#include "ModalAnswer.h"
 #include "RecordingOpener.h"
 #include "ui/about/AboutWindow.h"
 #include "ui/about/InfoActions.h"
@@ -10,24 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 
 namespace {
-
-// Runs answer on the next modal dialog as soon as it is on screen.
-void whenModalShows(std::function<void(QWidget *)> answer)
-{
-    auto *poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            poll->deleteLater();
-            poll->stop();
-            answer(modal);
-        }
-    });
-    poll->start(10);
-}
 
 struct Observed {
     QString objectName;
@@ -85,7 +70,7 @@ void TestAboutWindow::openingTwiceShowsTheSameVersion()
 
     QList<Observed> seen;
     for (int opening = 0; opening < 2; ++opening) {
-        whenModalShows([&seen](QWidget *modal) {
+        const auto look = [&seen](QDialog *modal) {
             Observed observed;
             observed.objectName = modal->objectName();
             if (auto *strip = modal->findChild<QWidget *>(QStringLiteral("roLabel")))
@@ -97,8 +82,8 @@ void TestAboutWindow::openingTwiceShowsTheSameVersion()
             seen.append(observed);
             if (auto *okay = modal->findChild<QPushButton *>(QStringLiteral("cmdOK")))
                 QTest::mouseClick(okay, Qt::LeftButton);
-        });
-        showAboutWindow(&window);
+        };
+        answerModal<QDialog>(look, [&window] { showAboutWindow(&window); });
     }
 
     QCOMPARE(seen.size(), 2);
