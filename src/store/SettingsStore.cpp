@@ -18,8 +18,9 @@ struct KeyEntry {
     const char *defaultText;
 };
 
-// Every key of the section "Parlanto" except the title history, in the order start-up reads them.
-constexpr std::array<KeyEntry, 27> keyTable{{
+// Every key of the section "Parlanto" except the title history, in the order start-up reads them,
+// which is the order of SettingKey: a key's entry is found by its number.
+constexpr std::array<KeyEntry, size_t(SettingKey::YPos) + 1> keyTable{{
     {SettingKey::MsgBox_Codelaenge, "MsgBox_Codelaenge", SettingForm::Index, "1"},
     {SettingKey::Option, "Option", SettingForm::Boolean, "False"},
     {SettingKey::NoMsgbox_Zwischenablage, "NoMsgbox_Zwischenablage", SettingForm::Boolean, "False"},
@@ -49,13 +50,19 @@ constexpr std::array<KeyEntry, 27> keyTable{{
     {SettingKey::YPos, "YPos", SettingForm::FreeText, ""},
 }};
 
+constexpr bool inEnumOrder()
+{
+    for (size_t i = 0; i < keyTable.size(); ++i) {
+        if (keyTable[i].key != SettingKey(i))
+            return false;
+    }
+    return true;
+}
+static_assert(inEnumOrder(), "the key table lists the keys in the order of SettingKey");
+
 const KeyEntry &entry(SettingKey key)
 {
-    for (const KeyEntry &e : keyTable) {
-        if (e.key == key)
-            return e;
-    }
-    Q_UNREACHABLE();
+    return keyTable[size_t(key)];
 }
 
 // A fresh QSettings per operation: nothing is cached between calls, and the location follows the
