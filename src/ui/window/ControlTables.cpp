@@ -4,19 +4,24 @@
 
 #include <QAction>
 #include <QButtonGroup>
-#include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
 // The form cannot give a name brackets, so a member "Option_Symbol(16)" stands in it as
-// "Option_Symbol_16_". Gives every such object its proper name and returns its index by name.
+// "Option_Symbol_16_". Gives every such object its proper name.
 void nameMembers(const QList<QObject *> &objects)
 {
-    static const QRegularExpression member(QStringLiteral("^(.+)_(\\d+)_$"));
     for (QObject *object : objects) {
-        const QRegularExpressionMatch match = member.match(object->objectName());
-        if (match.hasMatch())
-            object->setObjectName(QStringLiteral("%1(%2)").arg(match.captured(1), match.captured(2)));
+        const QString name = object->objectName();
+        if (!name.endsWith(u'_'))
+            continue;
+        const qsizetype open = name.size() > 2 ? name.lastIndexOf(u'_', name.size() - 2) : -1;
+        if (open <= 0)
+            continue;
+        const QString index = name.mid(open + 1, name.size() - open - 2);
+        if (!index.isEmpty() && std::all_of(index.begin(), index.end(), [](QChar c) { return c.isDigit(); }))
+            object->setObjectName(name.left(open) + u'(' + index + u')');
     }
 }
 
