@@ -97,10 +97,10 @@ void IniSettingsFile::apply(IniFile &file, const Change &change) const
 
 bool IniSettingsFile::save()
 {
-    if (m_changes.isEmpty())
-        return true;
     if (!writable())
         return false;
+    if (m_changes.isEmpty())
+        return true;
 
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     // The lock other programs of the same maker take too. A lock that stays taken (a program that
