@@ -21,7 +21,7 @@ QString absoluteVariable(const char *name)
 
 // An XDG folder: the variable when it holds an absolute path, else the test root's sub-folder,
 // else the folder below HOME.
-QString xdgFolder(const char *variable, const QString &testFolder, const QString &belowHome)
+[[maybe_unused]] QString xdgFolder(const char *variable, const QString &testFolder, const QString &belowHome)
 {
     if (const QString folder = absoluteVariable(variable); !folder.isEmpty())
         return folder;
