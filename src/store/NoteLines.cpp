@@ -145,7 +145,11 @@ QString merge(const QString &stored, const QString &shown, const QString &curren
         if (c + 1 == currentLines.size())
             break;
         const bool ownBreak = storedLine >= 0 && !storedLines[storedLine].ending.isEmpty();
-        result += ownBreak ? storedLines[storedLine].ending : QStringLiteral("\r\n");
+        QString ending = ownBreak ? storedLines[storedLine].ending : QStringLiteral("\r\n");
+        // A lone CR, an empty line and a lone LF would read back as one CR LF.
+        if (ending == u"\n" && result.endsWith(u'\r'))
+            ending = QStringLiteral("\r\n");
+        result += ending;
     }
     return result;
 }

@@ -40,6 +40,9 @@ void TestNoteLines::merge_data()
     QTest::addRow("emptied") << "a\nb\n"
                              << ""
                              << "";
+    QTest::addRow("emptied line between a CR and an LF") << "a\rb\nc"
+                                                         << "a\r\n\r\nc"
+                                                         << "a\r\r\nc";
     QTest::addRow("repeated lines") << "x\nx\nx\n"
                                     << "x\r\nx\r\nneu\r\nx\r\n"
                                     << "x\nx\nneu\r\nx\n";
