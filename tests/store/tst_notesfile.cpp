@@ -196,7 +196,7 @@ void TestNotesFile::specialFilesAreNotRead()
         QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
         QVERIFY(QFile::link(QFile::decodeName(fifo), home.notesFile()));
     } else if (kind == u"zero") {
-        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), home.notesFile()));
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), home.notesFile())); // only ever read here
     } else {
         QFile large(home.notesFile());
         QVERIFY(large.open(QIODevice::WriteOnly));

@@ -14,6 +14,7 @@
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #endif
 
 class TestSettingsStore : public QObject {
@@ -430,12 +431,18 @@ void TestSettingsStore::specialSettingsFilesAreLeftAlone()
 #ifdef Q_OS_UNIX
     TempHome home;
     const QString path = home.settingsFile();
-    if (kind == u"fifo")
+    if (kind == u"fifo") {
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    else if (kind == u"zero")
-        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
-    else
+    } else if (kind == u"zero") {
+        // A private node like /dev/zero: should the store ever write through the link, it
+        // replaces this node and not the system's (which it would, running as root).
+        const QString zero = home.dataPath() + QStringLiteral("/zero");
+        if (::mknod(QFile::encodeName(zero).constData(), S_IFCHR | 0666, makedev(1, 5)) != 0)
+            QSKIP("needs to create a device node");
+        QVERIFY(QFile::link(zero, path));
+    } else {
         QVERIFY(QDir().mkpath(path));
+    }
     const QFileInfo before(path);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("keine gewöhnliche Datei")));
     SettingsStore store;
