@@ -48,17 +48,21 @@ QByteArray encode(const QString &text, Form preferred)
 {
     const auto inCodePage = [&]() -> std::optional<QByteArray> {
         std::optional<QByteArray> bytes = Windows1252::encode(text);
-        // A text that begins with the three characters of the mark would read back as UTF-8.
-        if (bytes && decode(*bytes).text != text)
+        // A text that begins with the three characters of the mark may read back as UTF-8.
+        if (bytes && bytes->startsWith(utf8Mark) && decode(*bytes).text != text)
             return std::nullopt;
         return bytes;
     };
-    const QByteArray marked = utf8Mark + text.toUtf8();
-    if (preferred == Form::Utf8 && decode(marked).text == text)
-        return marked;
+    const auto marked = [&] { return utf8Mark + text.toUtf8(); };
+    if (preferred == Form::Utf8) {
+        // Exact unless the text holds a lone surrogate, which UTF-8 cannot carry.
+        const QByteArray bytes = marked();
+        if (decode(bytes).text == text)
+            return bytes;
+    }
     if (const std::optional<QByteArray> bytes = inCodePage())
         return *bytes;
-    return marked;
+    return marked();
 }
 
 QString load(const QString &path)
