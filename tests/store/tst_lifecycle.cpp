@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
 
@@ -211,6 +212,7 @@ private slots:
     void damagedSettingsKeepNotes_data();
     void damagedSettingsKeepNotes();
     void unrememberedRunsKeepNotes();
+    void oversizedNotesFileIsLeftAlone();
     void toggles_data();
     void toggles();
 };
@@ -587,6 +589,30 @@ void TestLifecycle::unrememberedRunsKeepNotes()
         Lifecycle::shutDown(store, second);
     }
     QCOMPARE(fileBytes(home.notesFile()), QByteArray("erste Sitzung"));
+}
+
+void TestLifecycle::oversizedNotesFileIsLeftAlone()
+{
+    TempHome home;
+    const qint64 size = 64 * 1024 * 1024 + 1;
+    {
+        QFile large(home.notesFile());
+        QVERIFY(large.open(QIODevice::WriteOnly));
+        QVERIFY(large.resize(size)); // sparse: takes no room on the disk
+    }
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("größer als 64 MiB")));
+    SettingsStore store;
+    FakeWindow window(store);
+    Lifecycle::startUp(store, window);
+    QCOMPARE(window.notes(), QString());
+    QVERIFY(window.notesKeeper().readOnly());
+    window.setNotes(QStringLiteral("neu"));
+    QVERIFY(Lifecycle::shutDown(store, window));
+    QCOMPARE(QFileInfo(home.notesFile()).size(), size);
+    // Nor is it removed when the notes are not to be kept.
+    window.setCheck(CheckBox::Check_Memory, 0);
+    QVERIFY(Lifecycle::shutDown(store, window));
+    QCOMPARE(QFileInfo(home.notesFile()).size(), size);
 }
 
 void TestLifecycle::toggles_data()
