@@ -38,6 +38,7 @@ private slots:
     void promptLimit();
     void iconPictures();
     void buttonSetPreview();
+    void titleList_data();
     void titleList();
     void checkValues();
     void selectOptionRejectsUnknownMembers();
@@ -499,16 +500,33 @@ void TestInteraction::buttonSetPreview()
     QCOMPARE(preview->pixmap().cacheKey(), seen.at(2));
 }
 
+void TestInteraction::titleList_data()
+{
+    QTest::addColumn<QStringList>("added");
+    QTest::addColumn<QStringList>("listed");
+    QTest::addRow("letter case aside, equal ones by their codes")
+        << QStringList{"Zebra", "affe", "Mitte", "Affe"} << QStringList{"Affe", "affe", "Mitte", "Zebra"};
+    QTest::addRow("umlauts beside their letters")
+        << QStringList{"Zebra", "Übung", "äpfel", "Ärger", "Öl", "Apfel", "Ofen", "Ubahn"}
+        << QStringList{"Apfel", "äpfel", "Ärger", "Ofen", "Öl", "Ubahn", "Übung", "Zebra"};
+    QTest::addRow("umlauts added first") << QStringList{"Öl", "Übung", "Ärger", "äpfel", "Zebra", "Ubahn",
+        "Ofen", "Apfel"} << QStringList{"Apfel", "äpfel", "Ärger", "Ofen", "Öl", "Ubahn", "Übung", "Zebra"};
+    QTest::addRow("sharp s as ss") << QStringList{"Strassen", "Straße", "Strasse", "Stras", "Strauß"}
+                                   << QStringList{"Stras", "Strasse", "Straße", "Strassen", "Strauß"};
+}
+
 void TestInteraction::titleList()
 {
+    QFETCH(QStringList, added);
+    QFETCH(QStringList, listed);
     WindowFixture f;
-    for (const char *title : {"Zebra", "affe", "Mitte", "Affe"})
-        f.window->addTitleListItem(QString::fromUtf8(title));
+    for (const QString &title : added)
+        f.window->addTitleListItem(title);
     QComboBox *box = f.titleBox();
-    QStringList listed;
+    QStringList shown;
     for (int i = 0; i < box->count(); ++i)
-        listed << box->itemText(i);
-    QCOMPARE(listed, QStringList({"Affe", "affe", "Mitte", "Zebra"}));
+        shown << box->itemText(i);
+    QCOMPARE(shown, listed);
     QCOMPARE(box->currentText(), QStringLiteral("Hallo Welt"));
 
     f.window->clearTitleList();

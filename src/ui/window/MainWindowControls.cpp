@@ -1,6 +1,7 @@
 // The main window as the sequences and the generator see it: the WindowControls operations and
 // the BoxSettings snapshot, each on the real widgets.
 
+#include "store/TitleHistory.h"
 #include "ui/widgets/TextBoxBreaks.h"
 #include "ui/window/ControlTables.h"
 #include "ui/window/MainWindow.h"
@@ -22,14 +23,6 @@ int vbCheckValue(Qt::CheckState state)
         return 2;
     }
     return 0;
-}
-
-// The order of the sorted title list: letters compared without regard to case first, as a sorted
-// list box orders them, then exactly, so that "abc" and "ABC" keep a fixed order.
-bool titleBefore(const QString &a, const QString &b)
-{
-    const int folded = a.compare(b, Qt::CaseInsensitive);
-    return folded != 0 ? folded < 0 : a.compare(b, Qt::CaseSensitive) < 0;
 }
 
 } // namespace
@@ -192,7 +185,7 @@ void MainWindow::addTitleListItem(const QString &title)
     const QSignalBlocker blocker(combo);
     const QString kept = combo->currentText();
     int position = 0;
-    while (position < combo->count() && !titleBefore(title, combo->itemText(position)))
+    while (position < combo->count() && !TitleHistory::listedBefore(title, combo->itemText(position)))
         ++position;
     combo->insertItem(position, title);
     combo->setCurrentIndex(-1);
