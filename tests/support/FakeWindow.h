@@ -193,7 +193,7 @@ private:
             runButtonReaction(index);
         } else {
             if (group == OptionGroup::Option_Norm)
-                m_bedinungEnabled = index == 6;
+                m_bedinungEnabled = index == 6 && check(CheckBox::Check_IfThen) != 0;
             ControlReactions::finish(m_store, *this, group, index);
         }
     }

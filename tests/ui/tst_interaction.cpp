@@ -211,10 +211,22 @@ void TestInteraction::ownComparisonValue()
     QVERIFY(!f.lineEdit("Text_Bedinung")->isEnabled());
     QCOMPARE(Palette::background(f.lineEdit("Text_Bedinung")), windowColour);
 
-    // The program may select the own value while the condition is off; the box follows the value.
+    // The program may select the own value while the condition is off: the box stays disabled
+    // with the rest of its group.
     f.checkBox("Check_IfThen")->click();
     QVERIFY(f.window->selectOption(OptionGroup::Option_Norm, 6));
+    QVERIFY(!f.lineEdit("Text_Bedinung")->isEnabled());
+    QCOMPARE(Palette::background(f.lineEdit("Text_Bedinung")), windowColour);
+    f.checkBox("Check_IfThen")->click();
     QVERIFY(f.lineEdit("Text_Bedinung")->isEnabled());
+
+    // "Rücksetzen" with another value selected turns the condition off and selects the own value.
+    f.option("Option_Norm(2)")->click();
+    f.action("Menü_Reset")->trigger();
+    QVERIFY(f.option("Option_Norm(6)")->isChecked());
+    QVERIFY(!f.option("Option_Norm(6)")->isEnabled());
+    QVERIFY(!f.lineEdit("Text_Bedinung")->isEnabled());
+    QCOMPARE(Palette::background(f.lineEdit("Text_Bedinung")), windowColour);
 }
 
 void TestInteraction::defaultKindEnablesTextVorgabe_data()

@@ -316,7 +316,8 @@ void MainWindow::runIfThenReaction()
 
 void MainWindow::normReaction(int index)
 {
-    const bool own = index == 6;
+    // The box follows its group: while the condition is off it stays disabled whatever is selected.
+    const bool own = index == Vb::customComparedValue && isSet(check(CheckBox::Check_IfThen));
     m_ui->Text_Bedinung->setEnabled(own);
     Palette::setBackground(m_ui->Text_Bedinung, own ? Palette::white() : palette().color(QPalette::Window));
 }
