@@ -140,6 +140,8 @@ VbMessageBox::VbMessageBox(const MsgBoxCall &call, QWidget *parent)
         content->addWidget(iconLabel, 0, Qt::AlignTop);
         textMaxWidth -= iconSize + 2 * gap;
     }
+    if (call.wrapWidth > 0)
+        textMaxWidth = qMin(textMaxWidth, call.wrapWidth);
     QLabel *prompt = vbCreatePromptLabel(call.prompt, textMaxWidth, this);
     const Qt::Alignment side = (call.style & Vb::rightAligned.value) ? Qt::AlignRight : Qt::AlignLeft;
     prompt->setAlignment(side | Qt::AlignVCenter);
