@@ -6,15 +6,20 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -310,44 +315,84 @@ void TestVbMessageBox::help_data()
     QTest::addColumn<int>("style");
     QTest::addColumn<QString>("helpFile"); // empty: none passed
     QTest::addColumn<bool>("byF1");
-    QTest::addColumn<bool>("opens");
+    QTest::addColumn<bool>("fileThere");
+    QTest::addColumn<bool>("desktopOpens");
+    QTest::addColumn<QString>("message"); // what the box about a failure says; empty: no box
 
-    QTest::addRow("Hilfe with a file") << 16384 << "hilfe/parlanto.chm" << false << true;
-    QTest::addRow("F1 with a file") << 16384 << "hilfe/parlanto.chm" << true << true;
-    QTest::addRow("F1 with a file, no Hilfe button") << 1 << "hilfe/parlanto.chm" << true << true;
-    QTest::addRow("Hilfe without a file") << 16384 << QString() << false << false;
-    QTest::addRow("F1 without a file") << 16384 << QString() << true << false;
+    QTest::addRow("Hilfe with a file") << 16384 << "hilfe/parlanto.chm" << false << true << true << "";
+    QTest::addRow("F1 with a file") << 16384 << "hilfe/parlanto.chm" << true << true << true << "";
+    QTest::addRow("F1 with a file, no Hilfe button")
+        << 1 << "hilfe/parlanto.chm" << true << true << true << "";
+    QTest::addRow("Hilfe without a file") << 16384 << QString() << false << false << true << "";
+    QTest::addRow("F1 without a file") << 16384 << QString() << true << false << true << "";
+    QTest::addRow("file missing") << 16384 << "hilfe/parlanto.chm" << false << false << true
+                                  << "Die Hilfedatei wurde nicht gefunden:\n%1";
+    QTest::addRow("file missing, F1")
+        << 1 << "fehlt.hlp" << true << false << true << "Die Hilfedatei wurde nicht gefunden:\n%1";
+    QTest::addRow("desktop cannot open it") << 16384 << "hilfe/parlanto.chm" << false << true << false
+                                            << "Die Hilfedatei konnte nicht geöffnet werden:\n%1";
 }
 
+// A relative help file is looked up in the working directory, here a folder of the test's own.
 void TestVbMessageBox::help()
 {
     QFETCH(int, style);
     QFETCH(QString, helpFile);
     QFETCH(bool, byF1);
-    QFETCH(bool, opens);
+    QFETCH(bool, fileThere);
+    QFETCH(bool, desktopOpens);
+    QFETCH(QString, message);
+
+    QTemporaryDir folder;
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.path()));
+    const auto back = qScopeGuard([&before] { QDir::setCurrent(before); });
+    const QString fullPath = QDir(folder.path()).absoluteFilePath(helpFile);
+    if (fileThere) {
+        QVERIFY(QDir(folder.path()).mkpath(QFileInfo(fullPath).path()));
+        QFile file(fullPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
 
     MsgBoxCall call = callWithStyle(style);
     if (!helpFile.isEmpty()) {
         call.helpFile = helpFile;
         call.helpContext = 12.0;
     }
-    const RecordingOpener opener;
+    const RecordingOpener opener(desktopOpens);
     bool openAfterHelp = false;
+    QString shownMessage;
     const int answered = runMessageBox(call, [&](VbMessageBox *box) {
-        if (byF1) {
-            QTest::keyClick(focusOf(box), Qt::Key_F1);
+        const auto askForHelp = [&] {
+            if (byF1) {
+                QTest::keyClick(focusOf(box), Qt::Key_F1);
+            } else {
+                QPushButton *help = box->findChild<QPushButton *>(QStringLiteral("Hilfe"));
+                QVERIFY(help);
+                QTest::mouseClick(help, Qt::LeftButton);
+            }
+        };
+        if (message.isEmpty()) {
+            askForHelp();
         } else {
-            QPushButton *help = box->findChild<QPushButton *>(QStringLiteral("Hilfe"));
-            QVERIFY(help);
-            QTest::mouseClick(help, Qt::LeftButton);
+            answerModal<QMessageBox>(
+                [&](QMessageBox *failure) {
+                    shownMessage = failure->text();
+                    failure->accept();
+                },
+                [&] {
+                    askForHelp();
+                    return 0;
+                });
         }
         openAfterHelp = box->isVisible();
         clickFirst(box);
     });
     QVERIFY(openAfterHelp);
     QCOMPARE(answered, vbOK);
-    const QList<QUrl> expected{QUrl::fromLocalFile(QDir::current().absoluteFilePath(helpFile))};
-    QCOMPARE(opener.urls, opens ? expected : QList<QUrl>());
+    const QList<QUrl> expected{QUrl::fromLocalFile(fullPath)};
+    QCOMPARE(opener.urls, fileThere && !helpFile.isEmpty() ? expected : QList<QUrl>());
+    QCOMPARE(shownMessage, message.isEmpty() ? QString() : message.arg(QDir::toNativeSeparators(fullPath)));
 }
 
 void TestVbMessageBox::icon_data()

@@ -5,11 +5,13 @@
 #include "ui/widgets/TextBoxBreaks.h"
 #include "ui/widgets/UrlOpener.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -237,5 +239,17 @@ void VbMessageBox::showHelp()
 {
     if (m_helpFile.isEmpty())
         return;
-    openUrlOnDesktop(QUrl::fromLocalFile(QFileInfo(m_helpFile).absoluteFilePath()));
+    // A relative name is looked up in the working directory; a failure names the path tried.
+    const QFileInfo file(m_helpFile);
+    const QString path = file.absoluteFilePath();
+    QString failure;
+    if (!file.isFile())
+        failure = tr("Die Hilfedatei wurde nicht gefunden:\n%1");
+    else if (!openUrlOnDesktop(QUrl::fromLocalFile(path)))
+        failure = tr("Die Hilfedatei konnte nicht geöffnet werden:\n%1");
+    if (failure.isEmpty())
+        return;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Parlanto"),
+        failure.arg(QDir::toNativeSeparators(path)), QMessageBox::Ok, this);
+    box.exec();
 }
