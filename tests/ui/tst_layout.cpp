@@ -28,6 +28,7 @@ private slots:
     void fonts();
     void colours();
     void packButtonFaces();
+    void packButtonsShowTheirFocus();
 
 private:
     std::unique_ptr<WindowFixture> m_f;
@@ -328,6 +329,29 @@ void TestLayout::packButtonFaces()
     button->setDown(false);
     button->setEnabled(false);
     QCOMPARE(face(), QColor(245, 244, 234));
+}
+
+// A focused pack button shows a frame inside its face, also when the mouse gave it the focus.
+void TestLayout::packButtonsShowTheirFocus()
+{
+    auto *button = m_f->find<PackButton>("cmd_Copy");
+    QVERIFY(QTest::qWaitForWindowActive(m_f->window.get()));
+    const QImage plain = button->grab().toImage();
+    button->setFocus(Qt::MouseFocusReason);
+    QVERIFY(button->hasFocus());
+    const QImage focused = button->grab().toImage();
+    // Count the changed pixels along the frame's lines, three pixels inside the border.
+    const qreal ratio = focused.devicePixelRatio();
+    int changed = 0;
+    int along = 0;
+    for (int x = 4; x < button->width() - 4; ++x) {
+        for (const int y : {3, button->height() - 4}) {
+            ++along;
+            const QPoint at(qRound(x * ratio), qRound(y * ratio));
+            changed += plain.pixelColor(at) != focused.pixelColor(at);
+        }
+    }
+    QVERIFY2(changed > along / 3, qPrintable(QStringLiteral("%1 of %2").arg(changed).arg(along)));
 }
 
 QTEST_MAIN(TestLayout)

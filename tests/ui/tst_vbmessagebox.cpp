@@ -59,11 +59,17 @@ QList<QPushButton *> buttonsOnScreen(VbMessageBox *box)
     return buttons;
 }
 
+// A button's caption as it reads, without the mark of its access key.
+QString shownCaption(const QPushButton *button)
+{
+    return QString(button->text()).remove(QLatin1Char('&'));
+}
+
 QStringList captionsOf(const QList<QPushButton *> &buttons)
 {
     QStringList captions;
     for (const QPushButton *button : buttons)
-        captions << button->text();
+        captions << shownCaption(button);
     return captions;
 }
 
@@ -132,38 +138,58 @@ void TestVbMessageBox::buttonSets_data()
 {
     QTest::addColumn<int>("style");
     QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QString>("accessKeys"); // the underlined letter of each button; "-": none
 
-    QTest::addRow("vbOKOnly") << 0 << QStringList{"OK"};
-    QTest::addRow("vbOKCancel") << 1 << QStringList{"OK", "Abbrechen"};
-    QTest::addRow("vbAbortRetryIgnore") << 2 << QStringList{"Abbrechen", "Wiederholen", "Ignorieren"};
-    QTest::addRow("vbYesNoCancel") << 3 << QStringList{"Ja", "Nein", "Abbrechen"};
-    QTest::addRow("vbYesNo") << 4 << QStringList{"Ja", "Nein"};
-    QTest::addRow("vbRetryCancel") << 5 << QStringList{"Wiederholen", "Abbrechen"};
-    QTest::addRow("vbOKOnly + help") << 16384 << QStringList{"OK", "Hilfe"};
-    QTest::addRow("vbYesNoCancel + help") << 3 + 16384 << QStringList{"Ja", "Nein", "Abbrechen", "Hilfe"};
-    QTest::addRow("set 7 is no set: OK alone") << 7 << QStringList{"OK"};
+    QTest::addRow("vbOKOnly") << 0 << QStringList{"OK"} << "-";
+    QTest::addRow("vbOKCancel") << 1 << QStringList{"OK", "Abbrechen"} << "--";
+    QTest::addRow("vbAbortRetryIgnore")
+        << 2 << QStringList{"Abbrechen", "Wiederholen", "Ignorieren"} << "AWI";
+    QTest::addRow("vbYesNoCancel") << 3 << QStringList{"Ja", "Nein", "Abbrechen"} << "JN-";
+    QTest::addRow("vbYesNo") << 4 << QStringList{"Ja", "Nein"} << "JN";
+    QTest::addRow("vbRetryCancel") << 5 << QStringList{"Wiederholen", "Abbrechen"} << "W-";
+    QTest::addRow("vbOKOnly + help") << 16384 << QStringList{"OK", "Hilfe"} << "--";
+    QTest::addRow("vbYesNoCancel + help")
+        << 3 + 16384 << QStringList{"Ja", "Nein", "Abbrechen", "Hilfe"} << "JN--";
+    QTest::addRow("set 7 is no set: OK alone") << 7 << QStringList{"OK"} << "-";
 }
 
 void TestVbMessageBox::buttonSets()
 {
     QFETCH(int, style);
     QFETCH(QStringList, captions);
+    QFETCH(QString, accessKeys);
 
     QStringList shown;
+    QString underlined;
     QStringList clipped;
+    QStringList plainLooking;
     QSet<int> widths;
     runMessageBox(callWithStyle(style), [&](VbMessageBox *box) {
         for (QPushButton *button : buttonsOnScreen(box)) {
-            shown << button->text();
+            const QString caption = shownCaption(button);
+            shown << caption;
+            const int mark = int(button->text().indexOf(QLatin1Char('&')));
+            underlined += mark >= 0 ? button->text().at(mark + 1) : QLatin1Char('-');
             widths << button->width();
             if (button->width() < button->sizeHint().width()
-                || button->fontMetrics().horizontalAdvance(button->text()) >= button->width())
-                clipped << button->text();
+                || button->fontMetrics().horizontalAdvance(caption) >= button->width())
+                clipped << caption;
+            // The access key's letter is drawn underlined.
+            if (mark >= 0) {
+                const QString text = button->text();
+                const QImage withMark = button->grab().toImage();
+                button->setText(caption);
+                if (button->grab().toImage() == withMark)
+                    plainLooking << caption;
+                button->setText(text);
+            }
         }
         clickFirst(box);
     });
     QCOMPARE(shown, captions);
+    QCOMPARE(underlined, accessKeys);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(", ")));
+    QVERIFY2(plainLooking.isEmpty(), qPrintable(plainLooking.join(", ")));
     QCOMPARE(widths.size(), 1); // all buttons of a box are equally wide
 }
 
@@ -196,7 +222,7 @@ void TestVbMessageBox::clickResults()
 
     const int answered = runMessageBox(callWithStyle(style | 16384), [&](VbMessageBox *box) {
         for (QPushButton *button : box->buttons()) {
-            if (button->text() == caption)
+            if (shownCaption(button) == caption)
                 QTest::mouseClick(button, Qt::LeftButton);
         }
     });
@@ -232,10 +258,10 @@ void TestVbMessageBox::defaultButton()
     const int answered = runMessageBox(callWithStyle(style), [&](VbMessageBox *box) {
         for (QPushButton *button : box->buttons()) {
             if (button->isDefault())
-                defaults << button->text();
+                defaults << shownCaption(button);
         }
         if (auto *button = qobject_cast<QPushButton *>(QApplication::focusWidget()))
-            focused = button->text();
+            focused = shownCaption(button);
         QTest::keyClick(focusOf(box), Qt::Key_Return);
         openAfterEnter = box->isVisible();
         if (openAfterEnter)

@@ -64,6 +64,15 @@ const ButtonSet &buttonSetOf(qint32 style)
     return set < qint32(buttonSets.size()) ? buttonSets[size_t(set)] : buttonSets[0];
 }
 
+// The caption with its access key marked: "&" before the first occurrence of the letter.
+QString captionWithAccessKey(QString caption, char accessKey)
+{
+    const int at = accessKey != 0 ? int(caption.indexOf(QLatin1Char(accessKey), 0, Qt::CaseInsensitive)) : -1;
+    if (at >= 0)
+        caption.insert(at, QLatin1Char('&'));
+    return caption;
+}
+
 // Escape and the close box give Cancel where there is a Cancel button, OK where OK stands alone,
 // and nothing otherwise (Yes/No, Abort/Retry/Ignore): the user has to choose.
 int escapeResultOf(const ButtonSet &set)
@@ -185,15 +194,13 @@ void VbMessageBox::addButtons(qint32 style, bool withHelp)
     const ButtonSet &set = buttonSetOf(style);
     for (int i = 0; i < set.count; ++i) {
         const ButtonKind &kind = set.buttons[size_t(i)];
-        auto *button = new QPushButton(tr(kind.caption), this);
+        auto *button = new QPushButton(captionWithAccessKey(tr(kind.caption), kind.accessKey), this);
         button->setObjectName(QString::fromLatin1(kind.caption));
         connect(button, &QPushButton::clicked, this, [this, result = kind.result] { done(result); });
+        // The marked letter underlines and, with Alt, presses the button; the letter alone does too.
         if (kind.accessKey != 0) {
-            const int key = Qt::Key_A + (kind.accessKey - 'A');
-            for (const QKeySequence &keys : {QKeySequence(key), QKeySequence(Qt::ALT | Qt::Key(key))}) {
-                auto *shortcut = new QShortcut(keys, this);
-                connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
-            }
+            auto *shortcut = new QShortcut(QKeySequence(Qt::Key_A + (kind.accessKey - 'A')), this);
+            connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
         }
         m_buttons << button;
     }

@@ -68,6 +68,7 @@ MainWindow::MainWindow(std::unique_ptr<VbDialogs> dialogs, QWidget *parent)
 
     // The window's load reaction.
     Lifecycle::startUp(m_store, *this);
+    focusTitle(); // so that typing goes into the title at once, as after a reset
 }
 
 MainWindow::~MainWindow()
