@@ -11,6 +11,7 @@
 #include "ui/dialogs/SaveProblemBoxes.h"
 #include "ui/dialogs/VbDialogs.h"
 #include "ui/widgets/DigitFilter.h"
+#include "ui/widgets/DigitValidator.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/TextBoxBreaks.h"
 #include "ui/window/ControlTables.h"
@@ -51,8 +52,10 @@ MainWindow::MainWindow(std::unique_ptr<VbDialogs> dialogs, QWidget *parent)
 
     m_ui->Text_Titel->setCompleter(nullptr); // the box offers its list, it does not complete what is typed
     m_digitFilter = new DigitFilter(this);
-    for (QLineEdit *box : {m_ui->txt_XPos, m_ui->txt_YPos, m_ui->txt_Context})
+    for (QLineEdit *box : {m_ui->txt_XPos, m_ui->txt_YPos, m_ui->txt_Context}) {
         box->installEventFilter(m_digitFilter);
+        DigitValidator::attach(box);
+    }
 
     wireOptionGroups();
     wireCheckBoxes();

@@ -2,6 +2,7 @@
 // the BoxSettings snapshot, each on the real widgets.
 
 #include "store/TitleHistory.h"
+#include "ui/widgets/DigitValidator.h"
 #include "ui/widgets/TextBoxBreaks.h"
 #include "ui/window/ControlTables.h"
 #include "ui/window/MainWindow.h"
@@ -118,7 +119,7 @@ void MainWindow::setText(TextField field, const QString &text)
     if (box->text() == text)
         textReaction(field);
     else
-        box->setText(text);
+        DigitValidator::setProgramText(box, text); // the digit filter does not filter the program
 }
 
 QString MainWindow::text(TextField field) const
