@@ -14,6 +14,7 @@
 #include "ui/widgets/DigitValidator.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/TextBoxBreaks.h"
+#include "ui/widgets/UndoableEdit.h"
 #include "ui/window/ControlTables.h"
 #include "ui/window/CopyCommand.h"
 #include "ui/window/WindowLook.h"
@@ -186,7 +187,8 @@ void MainWindow::wireCommands()
             {m_store, *this, *m_dialogs, this}, codeText(), QDateTime::currentDateTime(), QLocale::system());
     });
     connect(m_ui->cmd_Ende, &QPushButton::clicked, this, &QWidget::close);
-    connect(m_ui->cmd_Löschen, &QPushButton::clicked, this, [this] { setNotes(QString()); });
+    connect(
+        m_ui->cmd_Löschen, &QPushButton::clicked, this, [this] { UndoableEdit::clear(m_ui->Liste_Lager); });
     connect(m_ui->cmd_HelpFile, &QPushButton::clicked, this,
         [this] { m_dialogs->msgBox(this, helpArgumentNote()); });
     connect(m_ui->Logo, &PictureBox::clicked, this, [this] { showAboutWindow(this); });

@@ -4,6 +4,7 @@
 #include "store/TitleHistory.h"
 #include "ui/widgets/DigitValidator.h"
 #include "ui/widgets/TextBoxBreaks.h"
+#include "ui/widgets/UndoableEdit.h"
 #include "ui/window/ControlTables.h"
 #include "ui/window/MainWindow.h"
 #include "ui_MainWindow.h"
@@ -201,6 +202,11 @@ void MainWindow::setNotes(const QString &text)
 QString MainWindow::notes() const
 {
     return TextBoxBreaks::fromWidget(m_ui->Liste_Lager);
+}
+
+void MainWindow::appendNotes(const QString &text)
+{
+    UndoableEdit::append(m_ui->Liste_Lager, TextBoxBreaks::toWidget(text));
 }
 
 void MainWindow::setNotesReadOnly(bool readOnly)
