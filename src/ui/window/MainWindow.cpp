@@ -12,6 +12,7 @@
 #include "ui/dialogs/VbDialogs.h"
 #include "ui/widgets/DigitFilter.h"
 #include "ui/widgets/DigitValidator.h"
+#include "ui/widgets/FramePlacement.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/TextBoxBreaks.h"
 #include "ui/widgets/UndoableEdit.h"
@@ -26,7 +27,6 @@
 #include <QLocale>
 #include <QPointer>
 #include <QScreen>
-#include <QStyle>
 #include <QTimer>
 
 namespace {
@@ -82,10 +82,11 @@ MainWindow::~MainWindow()
 
 void MainWindow::centreOnScreen()
 {
-    const QScreen *screen = this->screen();
-    if (!screen)
-        return;
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+    // Centred by its frame and never above or left of the free area: on a screen too small for
+    // it, the title bar stays in reach.
+    FramePlacement::place(this, [this](const QMargins &frame) {
+        return FramePlacement::centred(size().grownBy(frame), screen()->availableGeometry());
+    });
 }
 
 void MainWindow::closeUnattended()
