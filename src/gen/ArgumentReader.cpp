@@ -1,0 +1,461 @@
+#include "ArgumentReader.h"
+
+#include "TokenPattern.h"
+#include "VbConstants.h"
+#include "VbNumber.h"
+
+#include <QCoreApplication>
+#include <array>
+#include <iterator>
+#include <limits>
+
+namespace {
+
+// The prompt box takes 1024 characters, a line break counting as its two; the one-line boxes
+// take what a line edit takes by default.
+constexpr qsizetype promptLimit = 1024;
+constexpr qsizetype lineBoxLimit = 32767;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("CodeReader", text);
+}
+
+// The flag constants by the group of controls they belong to: two names of one group cannot be
+// set at once.
+enum FlagGroup {
+    ButtonSet,
+    Icon,
+    DefaultButton,
+    Modality,
+    Help,
+    RightToLeft,
+    RightAligned,
+    Foreground,
+    Groups
+};
+
+struct FlagConstant {
+    Vb::Constant constant;
+    FlagGroup group;
+};
+
+struct Tables {
+    std::vector<TokenPattern> lineBreaks; // by Combo_Enter index
+    std::vector<std::pair<TokenPattern, int>> lineBreakAliases;
+    std::vector<TokenPattern> lineFeeds; // line breaks the form has no separator for
+    std::vector<std::pair<TokenPattern, int>> defaults; // by Option_Default index
+    std::vector<FlagConstant> flags;
+};
+
+Tables makeTables()
+{
+    Tables t;
+    // Each separator closes a literal and opens the next; between two empty literals it is a
+    // whole expression whose middle is the line-break constant.
+    for (const QStringView separator : Vb::lineBreakSeparators)
+        t.lineBreaks.emplace_back(u'"' + separator.toString() + u'"', 2, 2);
+    const auto indexOf = [&](QStringView name) {
+        for (std::size_t i = 0; i < t.lineBreaks.size(); ++i) {
+            if (t.lineBreaks[i].text().compare(name, Qt::CaseInsensitive) == 0)
+                return int(i);
+        }
+        return -1;
+    };
+    t.lineBreakAliases.emplace_back(TokenPattern(QStringLiteral("vbNewLine")), indexOf(u"vbCrLf"));
+    t.lineFeeds.emplace_back(QStringLiteral("vbLf"));
+    t.lineFeeds.emplace_back(QStringLiteral("Chr(10)"));
+
+    for (std::size_t i = 0; i < std::size(Vb::defaultArguments); ++i) {
+        if (int(i) != Vb::literalDefault)
+            t.defaults.emplace_back(TokenPattern(Vb::defaultArguments[i].toString(), 1), int(i));
+    }
+
+    for (const Vb::Constant &c : Vb::buttonSets)
+        t.flags.push_back({c, ButtonSet});
+    for (const Vb::Constant &c : Vb::icons)
+        t.flags.push_back({c, Icon});
+    t.flags.push_back({Vb::defaultButton1, DefaultButton});
+    for (const Vb::Constant &c : Vb::defaultButtons)
+        t.flags.push_back({c, DefaultButton});
+    t.flags.push_back({Vb::applicationModal, Modality});
+    t.flags.push_back({Vb::systemModal, Modality});
+    t.flags.push_back({Vb::helpButton, Help});
+    t.flags.push_back({Vb::rightToLeftReading, RightToLeft});
+    t.flags.push_back({Vb::rightAligned, RightAligned});
+    t.flags.push_back({Vb::setForeground, Foreground});
+    return t;
+}
+
+const Tables &tables()
+{
+    static const Tables t = makeTables();
+    return t;
+}
+
+const FlagConstant *flagConstant(QStringView name)
+{
+    for (const FlagConstant &flag : tables().flags) {
+        if (flag.constant.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &flag;
+    }
+    return nullptr;
+}
+
+QString subject(ArgumentReader::TextRole role)
+{
+    switch (role) {
+    case ArgumentReader::TextRole::Prompt:
+        return tr("Der Text");
+    case ArgumentReader::TextRole::Title:
+        return tr("Die Überschrift");
+    case ArgumentReader::TextRole::HelpFile:
+        return tr("Die Hilfedatei");
+    case ArgumentReader::TextRole::Default:
+        return tr("Der Vorgabewert");
+    case ArgumentReader::TextRole::ComparedValue:
+        return tr("Der Vergleichswert");
+    }
+    return {};
+}
+
+QString subject(ArgumentReader::DigitsRole role)
+{
+    switch (role) {
+    case ArgumentReader::DigitsRole::XPos:
+        return tr("Die x-Position");
+    case ArgumentReader::DigitsRole::YPos:
+        return tr("Die y-Position");
+    case ArgumentReader::DigitsRole::Context:
+        return tr("Der Kontext");
+    }
+    return {};
+}
+
+QString cannotBeSet(const QString &what)
+{
+    return tr("%1 kann im Formular nicht eingestellt werden").arg(what);
+}
+
+bool isDecimalDigits(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return !text.isEmpty();
+}
+
+} // namespace
+
+ArgumentReader::ArgumentReader(const VbStatement &statement, ReadError &error)
+    : m_statement(statement)
+    , m_error(error)
+{
+}
+
+bool ArgumentReader::readPrompt(TokenRange range, QString &prompt, std::optional<int> &separator) const
+{
+    separator.reset();
+    return readTextParts(range, TextRole::Prompt, prompt, &separator);
+}
+
+bool ArgumentReader::readText(TokenRange range, TextRole role, QString &text) const
+{
+    return readTextParts(range, role, text, nullptr);
+}
+
+// The operands between the &s, each a literal or, in the prompt, a line break.
+bool ArgumentReader::readTextParts(
+    TokenRange range, TextRole role, QString &text, std::optional<int> *separator) const
+{
+    const VbStatement &s = m_statement;
+    text.clear();
+    int begin = range.begin;
+    while (true) {
+        int end = begin;
+        while (end < range.end && !s.isOperator(end, u"&"))
+            end = s.stepOver(end);
+        end = std::min(end, range.end);
+        if (end == begin) {
+            if (begin == range.begin)
+                return s.fail(m_error, begin, tr("Vor dem & fehlt ein Text"));
+            return s.fail(m_error, begin - 1, tr("Nach dem & fehlt ein Text"));
+        }
+        if (!readOperand({begin, end}, role, text, separator))
+            return false;
+        if (end == range.end)
+            return true;
+        begin = end + 1;
+    }
+}
+
+bool ArgumentReader::readOperand(
+    TokenRange operand, TextRole role, QString &text, std::optional<int> *separator) const
+{
+    const VbStatement &s = m_statement;
+    if (operand.size() == 1 && s.kind(operand.begin) == TokenKind::String) {
+        const Token &literal = s.token(operand.begin);
+        // Between the quotes as it stands: doubled quotes stay doubled, as the form holds them.
+        return append(
+            text, s.text(operand.begin).mid(1, literal.length - 2), literal.offset + 1, operand, role);
+    }
+
+    const Tables &t = tables();
+    int lineBreak = -1;
+    for (std::size_t i = 0; i < t.lineBreaks.size() && lineBreak < 0; ++i) {
+        if (t.lineBreaks[i].matches(s, operand))
+            lineBreak = int(i);
+    }
+    for (const auto &[alias, index] : t.lineBreakAliases) {
+        if (lineBreak < 0 && alias.matches(s, operand))
+            lineBreak = index;
+    }
+    bool lineFeed = false;
+    for (const TokenPattern &pattern : t.lineFeeds)
+        lineFeed = lineFeed || pattern.matches(s, operand);
+
+    if (lineBreak < 0 && !lineFeed) {
+        return s.fail(m_error, operand,
+            tr("%1 ist kein fester Text, sondern der Ausdruck %2").arg(subject(role), s.quoted(operand)));
+    }
+    if (role != TextRole::Prompt)
+        return s.fail(m_error, operand, tr("%1 kann keinen Zeilenumbruch enthalten").arg(subject(role)));
+    if (lineFeed)
+        return s.fail(m_error, operand, cannotBeSet(s.quoted(operand)));
+    if (separator) {
+        if (*separator && **separator != lineBreak) {
+            return s.fail(m_error, operand,
+                tr("Der Text mischt die Zeilenumbrüche %1 und %2")
+                    .arg(t.lineBreaks[std::size_t(**separator)].text(),
+                        t.lineBreaks[std::size_t(lineBreak)].text()));
+        }
+        *separator = lineBreak;
+    }
+    return append(text, u"\r\n", s.offset(operand.begin), operand, role);
+}
+
+bool ArgumentReader::append(
+    QString &text, QStringView part, qsizetype partOffset, TokenRange operand, TextRole role) const
+{
+    const qsizetype limit = role == TextRole::Prompt ? promptLimit : lineBoxLimit;
+    if (text.size() + part.size() <= limit) {
+        text += part;
+        return true;
+    }
+    // The cursor goes to the first character beyond the limit; a line break that crosses it is
+    // pointed at as a whole.
+    const bool literal = m_statement.kind(operand.begin) == TokenKind::String;
+    m_error.offset = literal ? partOffset + (limit - text.size()) : partOffset;
+    m_error.message = tr("%1 ist länger als %2 Zeichen").arg(subject(role)).arg(limit);
+    return false;
+}
+
+bool ArgumentReader::readFlags(TokenRange range, Flags &flags) const
+{
+    const VbStatement &s = m_statement;
+    flags = {};
+    if (range.isEmpty())
+        return true;
+
+    // Or joins sums; + binds closer, as in VB.
+    std::array<int, Groups> named;
+    named.fill(-1);
+    qint64 total = 0;
+    qint64 sum = 0;
+    bool namesOnly = true;
+    bool expectTerm = true;
+    for (int i = range.begin; i < range.end; ++i) {
+        if (!expectTerm) {
+            if (s.isWord(i, u"Or")) {
+                total |= sum;
+                sum = 0;
+            } else if (!s.isOperator(i, u"+")) {
+                return s.fail(m_error, i, tr("Hier wird + oder Or erwartet"));
+            }
+            expectTerm = true;
+            continue;
+        }
+        expectTerm = false;
+        if (s.kind(i) == TokenKind::Identifier && !s.isWord(i, u"Or")) {
+            const FlagConstant *flag = flagConstant(s.text(i));
+            if (!flag)
+                return s.fail(m_error, i, tr("Unbekannte Konstante %1").arg(s.text(i)));
+            if (const int other = named[flag->group]; other >= 0) {
+                if (s.text(other).compare(s.text(i), Qt::CaseInsensitive) == 0)
+                    return s.fail(m_error, i, tr("%1 steht zweimal da").arg(flag->constant.name));
+                return s.fail(
+                    m_error, i, tr("%1 und %2 schließen einander aus").arg(s.text(other), s.text(i)));
+            }
+            named[flag->group] = i;
+            sum += flag->constant.value;
+        } else if (s.kind(i) == TokenKind::Number) {
+            const VbNumber number = VbNumber::parse(s.text(i));
+            if (number.kind == VbNumber::TooBig)
+                return s.fail(m_error, i, tr("Die Zahl %1 ist zu groß").arg(s.text(i)));
+            if (number.kind == VbNumber::NotWhole)
+                return s.fail(m_error, i, tr("Die Zahl %1 ist keine ganze Zahl").arg(s.text(i)));
+            sum += number.value;
+            namesOnly = false;
+        } else {
+            return s.fail(m_error, i, tr("Hier wird eine Konstante oder eine ganze Zahl erwartet"));
+        }
+        if (sum > std::numeric_limits<qint32>::max() || sum < std::numeric_limits<qint32>::min())
+            return s.fail(m_error, i, tr("Die Summe ist zu groß"));
+    }
+    if (expectTerm)
+        return s.fail(
+            m_error, range.end - 1, tr("Nach %1 fehlt eine Konstante oder Zahl").arg(s.text(range.end - 1)));
+    total |= sum;
+
+    flags.value = int(total);
+    flags.namesOnly = namesOnly;
+    return validateFlags(range, flags);
+}
+
+// Whether the form has a control for every part of the value.
+bool ArgumentReader::validateFlags(TokenRange range, const Flags &flags) const
+{
+    const VbStatement &s = m_statement;
+    const qint64 value = flags.value;
+    // The first term that carries the offending bits, for the cursor.
+    const auto failAt = [&](qint64 bits, const QString &message) {
+        for (int i = range.begin; i < range.end; ++i) {
+            qint64 term = 0;
+            if (const FlagConstant *flag
+                = s.kind(i) == TokenKind::Identifier ? flagConstant(s.text(i)) : nullptr)
+                term = flag->constant.value;
+            else if (s.kind(i) == TokenKind::Number)
+                term = VbNumber::parse(s.text(i)).value;
+            if (term & bits)
+                return s.fail(m_error, i, message);
+        }
+        return s.fail(m_error, range, message);
+    };
+
+    if (value < 0)
+        return failAt(~qint64(0x7FFFFFFF), cannotBeSet(tr("Der Wert %1").arg(value)));
+    for (const Vb::Constant &flag : {Vb::systemModal, Vb::setForeground}) {
+        if (value & flag.value)
+            return failAt(flag.value, cannotBeSet(QStringLiteral("%1 (%2)").arg(flag.name).arg(flag.value)));
+    }
+    const qint64 known = Vb::buttonSetMask | Vb::iconMask | Vb::defaultButtonMask | Vb::helpButton.value
+        | Vb::rightToLeftReading.value | Vb::rightAligned.value;
+    if (const qint64 unknown = value & ~known)
+        return failAt(unknown, cannotBeSet(tr("Der Wert %1").arg(unknown)));
+
+    const auto listed = [](const auto &table, qint64 part) {
+        for (const Vb::Constant &c : table) {
+            if (c.value == part)
+                return true;
+        }
+        return false;
+    };
+    const qint64 buttonSet = value & Vb::buttonSetMask;
+    if (!listed(Vb::buttonSets, buttonSet))
+        return failAt(buttonSet, cannotBeSet(tr("Der Buttontyp %1").arg(buttonSet)));
+    const qint64 icon = value & Vb::iconMask;
+    if (icon != 0 && !listed(Vb::icons, icon))
+        return failAt(icon, cannotBeSet(tr("Das Symbol %1").arg(icon)));
+    return true;
+}
+
+bool ArgumentReader::readDigits(TokenRange range, DigitsRole role, QString &digits) const
+{
+    const VbStatement &s = m_statement;
+    digits.clear();
+    for (int i = range.begin; i < range.end; ++i) {
+        const bool minus = s.isOperator(i, u"-");
+        const bool number = s.kind(i) == TokenKind::Number && isDecimalDigits(s.text(i))
+            && !(i > range.begin && s.kind(i - 1) == TokenKind::Number);
+        if (!minus && !number) {
+            return s.fail(m_error, range,
+                tr("%1 ist keine Zahl, sondern der Ausdruck %2").arg(subject(role), s.quoted(range)));
+        }
+        digits += s.text(i);
+    }
+    if (digits.size() > lineBoxLimit)
+        return s.fail(
+            m_error, range, tr("%1 ist länger als %2 Zeichen").arg(subject(role)).arg(lineBoxLimit));
+    return true;
+}
+
+bool ArgumentReader::readDefault(TokenRange range, int &kind, QString &literal) const
+{
+    const VbStatement &s = m_statement;
+    for (const auto &[pattern, index] : tables().defaults) {
+        if (pattern.matches(s, range)) {
+            kind = index;
+            return true;
+        }
+    }
+    kind = Vb::literalDefault;
+    // A whole number stands for its text, as VB turns it into one.
+    if (range.size() == 1 && s.kind(range.begin) == TokenKind::Number) {
+        const VbNumber number = VbNumber::parse(s.text(range.begin));
+        if (number.kind == VbNumber::Whole) {
+            literal = QString::number(number.value);
+            return true;
+        }
+    }
+    return readText(range, TextRole::Default, literal);
+}
+
+bool ArgumentReader::readOperator(int i, int &index) const
+{
+    const VbStatement &s = m_statement;
+    if (s.is(i, TokenKind::Operator)) {
+        QStringView op = s.text(i);
+        // The VB editor writes these round the other way.
+        static constexpr std::pair<QStringView, QStringView> turned[]
+            = {{u"=<", u"<="}, {u"=>", u">="}, {u"><", u"<>"}};
+        for (const auto &[written, meant] : turned) {
+            if (op == written)
+                op = meant;
+        }
+        for (std::size_t k = 0; k < std::size(Vb::operators); ++k) {
+            if (Vb::operators[k] == op) {
+                index = int(k);
+                return true;
+            }
+        }
+    }
+    return s.fail(m_error, i, tr("Hier wird ein Vergleich erwartet: =, <, >, <>, >= oder <="));
+}
+
+bool ArgumentReader::readComparedValue(
+    TokenRange range, bool numbersAreResults, int &norm, QString &text) const
+{
+    const VbStatement &s = m_statement;
+    if (range.isEmpty())
+        return s.fail(m_error, range.begin, tr("Hier fehlt der Vergleichswert"));
+
+    QStringView result;
+    if (range.size() == 1 && s.kind(range.begin) == TokenKind::Identifier) {
+        result = s.text(range.begin);
+    } else if (numbersAreResults && range.size() == 1 && s.kind(range.begin) == TokenKind::Number) {
+        const VbNumber number = VbNumber::parse(s.text(range.begin));
+        result = s.text(range.begin);
+        for (const Vb::Constant &c : Vb::results) {
+            if (number.kind == VbNumber::Whole && c.value == number.value)
+                result = c.name;
+        }
+    }
+    if (!result.isEmpty()) {
+        for (std::size_t k = 0; k < std::size(Vb::comparedConstants); ++k) {
+            if (Vb::comparedConstants[k].compare(result, Qt::CaseInsensitive) == 0) {
+                norm = int(k);
+                return true;
+            }
+        }
+        bool known = s.kind(range.begin) == TokenKind::Number;
+        for (const Vb::Constant &c : Vb::results)
+            known = known || c.name.compare(result, Qt::CaseInsensitive) == 0;
+        if (known) {
+            return s.fail(m_error, range,
+                tr("%1 kann im Formular nicht als Vergleichswert eingestellt werden").arg(s.quoted(range)));
+        }
+    }
+    norm = Vb::customComparedValue;
+    return readText(range, TextRole::ComparedValue, text);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ReadError.h"
+#include "VbToken.h"
+
+#include <QStringView>
+#include <vector>
+
+// Cuts Visual Basic source into statements and tokens for the code reader. A statement ends at a
+// line end or a colon; " _" at a line end continues it on the next line; a comment ("'" or Rem)
+// runs to the line end. The lexer never backtracks and keeps no stack, so any text, however long
+// or nested, is read in one pass; a statement longer than maxTokens ends in a TooLong token.
+class VbLexer {
+public:
+    // More than any statement the generator writes: a 1024-character prompt of line breaks
+    // joined by Chr(13) comes to about 3600 tokens.
+    static constexpr int maxTokens = 16384;
+
+    explicit VbLexer(QStringView source);
+
+    // The tokens of the next statement that holds any, skipping empty lines, comments and lone
+    // colons; empty at the end of the text. Fails on a character that starts no token and on a
+    // quote that is not closed on its line.
+    bool readStatement(std::vector<Token> &tokens, ReadError &error);
+
+    // Where the next statement begins, or -1 when nothing but blanks, comments and line ends
+    // follow.
+    qsizetype nextStatementOffset();
+
+private:
+    void skipBlanks();
+    bool atLineEnd() const;
+    void skipLineEnd();
+    void skipComment();
+    bool isContinuation() const;
+    bool atStatementStart();
+    bool readToken(std::vector<Token> &tokens, ReadError &error);
+    Token readNumber(qsizetype start);
+    Token readWord(qsizetype start);
+    bool readString(qsizetype start, Token &token, ReadError &error);
+    Token readOperator(qsizetype start);
+
+    QStringView m_source;
+    qsizetype m_pos = 0;
+};
