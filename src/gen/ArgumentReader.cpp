@@ -2,9 +2,11 @@
 
 #include "TokenPattern.h"
 #include "VbConstants.h"
+#include "VbLexer.h"
 #include "VbNumber.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <array>
 #include <iterator>
 #include <limits>
@@ -15,6 +17,11 @@ namespace {
 // take what a line edit takes by default.
 constexpr qsizetype promptLimit = 1024;
 constexpr qsizetype lineBoxLimit = 32767;
+
+qsizetype limitOf(ArgumentReader::TextRole role)
+{
+    return role == ArgumentReader::TextRole::Prompt ? promptLimit : lineBoxLimit;
+}
 
 QString tr(const char *text)
 {
@@ -42,6 +49,7 @@ struct FlagConstant {
 
 struct Tables {
     std::vector<TokenPattern> lineBreaks; // by Combo_Enter index
+    std::vector<qsizetype> separatorMiddle; // where the constant stands in each separator
     std::vector<std::pair<TokenPattern, int>> lineBreakAliases;
     std::vector<TokenPattern> lineFeeds; // line breaks the form has no separator for
     std::vector<std::pair<TokenPattern, int>> defaults; // by Option_Default index
@@ -53,8 +61,10 @@ Tables makeTables()
     Tables t;
     // Each separator closes a literal and opens the next; between two empty literals it is a
     // whole expression whose middle is the line-break constant.
-    for (const QStringView separator : Vb::lineBreakSeparators)
+    for (const QStringView separator : Vb::lineBreakSeparators) {
         t.lineBreaks.emplace_back(u'"' + separator.toString() + u'"', 2, 2);
+        t.separatorMiddle.push_back(separator.indexOf(t.lineBreaks.back().text()));
+    }
     const auto indexOf = [&](QStringView name) {
         for (std::size_t i = 0; i < t.lineBreaks.size(); ++i) {
             if (t.lineBreaks[i].text().compare(name, Qt::CaseInsensitive) == 0)
@@ -137,6 +147,13 @@ QString cannotBeSet(const QString &what)
     return tr("%1 kann im Formular nicht eingestellt werden").arg(what);
 }
 
+// A name of what a message box returns, vbOK to vbNo.
+bool isResult(QStringView name)
+{
+    return std::any_of(std::begin(Vb::results), std::end(Vb::results),
+        [&](const Vb::Constant &c) { return c.name.compare(name, Qt::CaseInsensitive) == 0; });
+}
+
 bool isDecimalDigits(QStringView text)
 {
     for (const QChar c : text) {
@@ -170,7 +187,8 @@ bool ArgumentReader::readTextParts(
     TokenRange range, TextRole role, QString &text, std::optional<int> *separator) const
 {
     const VbStatement &s = m_statement;
-    text.clear();
+    text.resize(std::min(s.text(range).size(), limitOf(role)));
+    TextBuffer out{text.data(), 0, role, separator};
     int begin = range.begin;
     while (true) {
         int end = begin;
@@ -182,24 +200,21 @@ bool ArgumentReader::readTextParts(
                 return s.fail(m_error, begin, tr("Vor dem & fehlt ein Text"));
             return s.fail(m_error, begin - 1, tr("Nach dem & fehlt ein Text"));
         }
-        if (!readOperand({begin, end}, role, text, separator))
+        if (!readOperand({begin, end}, out))
             return false;
-        if (end == range.end)
+        if (end == range.end) {
+            text.resize(out.size);
             return true;
+        }
         begin = end + 1;
     }
 }
 
-bool ArgumentReader::readOperand(
-    TokenRange operand, TextRole role, QString &text, std::optional<int> *separator) const
+bool ArgumentReader::readOperand(TokenRange operand, TextBuffer &out) const
 {
     const VbStatement &s = m_statement;
-    if (operand.size() == 1 && s.kind(operand.begin) == TokenKind::String) {
-        const Token &literal = s.token(operand.begin);
-        // Between the quotes as it stands: doubled quotes stay doubled, as the form holds them.
-        return append(
-            text, s.text(operand.begin).mid(1, literal.length - 2), literal.offset + 1, operand, role);
-    }
+    if (operand.size() == 1 && s.kind(operand.begin) == TokenKind::String)
+        return readLiteral(operand.begin, out);
 
     const Tables &t = tables();
     int lineBreak = -1;
@@ -217,38 +232,88 @@ bool ArgumentReader::readOperand(
 
     if (lineBreak < 0 && !lineFeed) {
         return s.fail(m_error, operand,
-            tr("%1 ist kein fester Text, sondern der Ausdruck %2").arg(subject(role), s.quoted(operand)));
+            tr("%1 ist kein fester Text, sondern der Ausdruck %2").arg(subject(out.role), s.quoted(operand)));
     }
-    if (role != TextRole::Prompt)
-        return s.fail(m_error, operand, tr("%1 kann keinen Zeilenumbruch enthalten").arg(subject(role)));
-    if (lineFeed)
+    if (lineFeed) {
+        if (out.role != TextRole::Prompt)
+            return s.fail(
+                m_error, operand, tr("%1 kann keinen Zeilenumbruch enthalten").arg(subject(out.role)));
         return s.fail(m_error, operand, cannotBeSet(s.quoted(operand)));
-    if (separator) {
-        if (*separator && **separator != lineBreak) {
-            return s.fail(m_error, operand,
-                tr("Der Text mischt die Zeilenumbrüche %1 und %2")
-                    .arg(t.lineBreaks[std::size_t(**separator)].text(),
-                        t.lineBreaks[std::size_t(lineBreak)].text()));
-        }
-        *separator = lineBreak;
     }
-    return append(text, u"\r\n", s.offset(operand.begin), operand, role);
+    return addLineBreak(lineBreak, s.offset(operand.begin), out);
 }
 
-bool ArgumentReader::append(
-    QString &text, QStringView part, qsizetype partOffset, TokenRange operand, TextRole role) const
+// The text between the quotes as it stands: doubled quotes stay doubled, as the form holds them.
+// A literal the lexer joined holds the generator's separators; each is a line break.
+bool ArgumentReader::readLiteral(int index, TextBuffer &out) const
 {
-    const qsizetype limit = role == TextRole::Prompt ? promptLimit : lineBoxLimit;
-    if (text.size() + part.size() <= limit) {
-        text += part;
-        return true;
+    const Tables &t = tables();
+    const QStringView source = m_statement.source();
+    const QChar *const text = source.data();
+    const Token &literal = m_statement.token(index);
+    const qsizetype end = literal.end() - 1;
+    qsizetype run = literal.offset + 1;
+    qsizetype pos = run;
+    while (true) {
+        while (pos < end && text[pos] != u'"')
+            ++pos;
+        if (pos == end)
+            break;
+        if (text[pos + 1] == u'"') {
+            pos += 2;
+            continue;
+        }
+        if (!append(out, source.mid(run, pos - run), run))
+            return false;
+        const int lineBreak = std::max(VbLexer::separatorAt(source, pos), 0);
+        if (!addLineBreak(lineBreak, pos + t.separatorMiddle[std::size_t(lineBreak)], out))
+            return false;
+        pos += Vb::lineBreakSeparators[lineBreak].size();
+        run = pos;
     }
-    // The cursor goes to the first character beyond the limit; a line break that crosses it is
-    // pointed at as a whole.
-    const bool literal = m_statement.kind(operand.begin) == TokenKind::String;
-    m_error.offset = literal ? partOffset + (limit - text.size()) : partOffset;
-    m_error.message = tr("%1 ist länger als %2 Zeichen").arg(subject(role)).arg(limit);
-    return false;
+    return append(out, source.mid(run, end - run), run);
+}
+
+// A line break at the given place: only the prompt holds any, and all of one kind.
+bool ArgumentReader::addLineBreak(int lineBreak, qsizetype offset, TextBuffer &out) const
+{
+    const Tables &t = tables();
+    m_error.offset = offset;
+    if (out.role != TextRole::Prompt) {
+        m_error.message = tr("%1 kann keinen Zeilenumbruch enthalten").arg(subject(out.role));
+        return false;
+    }
+    if (out.separator) {
+        if (*out.separator && **out.separator != lineBreak) {
+            m_error.message = tr("Der Text mischt die Zeilenumbrüche %1 und %2")
+                                  .arg(t.lineBreaks[std::size_t(**out.separator)].text(),
+                                      t.lineBreaks[std::size_t(lineBreak)].text());
+            return false;
+        }
+        *out.separator = lineBreak;
+    }
+    // A line break counts as its two characters; one that crosses the limit is pointed at whole.
+    if (out.size + 2 > promptLimit) {
+        m_error.message = tr("%1 ist länger als %2 Zeichen").arg(subject(out.role)).arg(promptLimit);
+        return false;
+    }
+    out.data[out.size++] = u'\r';
+    out.data[out.size++] = u'\n';
+    return true;
+}
+
+bool ArgumentReader::append(TextBuffer &out, QStringView part, qsizetype partOffset) const
+{
+    const qsizetype limit = limitOf(out.role);
+    if (out.size + part.size() > limit) {
+        // The cursor goes to the first character beyond the limit.
+        m_error.offset = partOffset + (limit - out.size);
+        m_error.message = tr("%1 ist länger als %2 Zeichen").arg(subject(out.role)).arg(limit);
+        return false;
+    }
+    std::copy(part.begin(), part.end(), out.data + out.size);
+    out.size += part.size();
+    return true;
 }
 
 bool ArgumentReader::readFlags(TokenRange range, Flags &flags) const
@@ -279,6 +344,8 @@ bool ArgumentReader::readFlags(TokenRange range, Flags &flags) const
         expectTerm = false;
         if (s.kind(i) == TokenKind::Identifier && !s.isWord(i, u"Or")) {
             const FlagConstant *flag = flagConstant(s.text(i));
+            if (!flag && isResult(s.text(i)))
+                return s.fail(m_error, i, tr("%1 ist keine Konstante für die Schaltflächen").arg(s.text(i)));
             if (!flag)
                 return s.fail(m_error, i, tr("Unbekannte Konstante %1").arg(s.text(i)));
             if (const int other = named[flag->group]; other >= 0) {
@@ -430,31 +497,31 @@ bool ArgumentReader::readComparedValue(
     if (range.isEmpty())
         return s.fail(m_error, range.begin, tr("Hier fehlt der Vergleichswert"));
 
+    // A result constant, or in the MsgBox condition the number of one: "= 6" is "= vbYes".
     QStringView result;
-    if (range.size() == 1 && s.kind(range.begin) == TokenKind::Identifier) {
+    QString shown;
+    if (range.size() == 1 && s.kind(range.begin) == TokenKind::Identifier && isResult(s.text(range.begin))) {
         result = s.text(range.begin);
+        shown = result.toString();
     } else if (numbersAreResults && range.size() == 1 && s.kind(range.begin) == TokenKind::Number) {
         const VbNumber number = VbNumber::parse(s.text(range.begin));
-        result = s.text(range.begin);
+        shown = s.text(range.begin).toString();
         for (const Vb::Constant &c : Vb::results) {
-            if (number.kind == VbNumber::Whole && c.value == number.value)
+            if (number.kind == VbNumber::Whole && c.value == number.value) {
                 result = c.name;
+                shown = QStringLiteral("%1 (%2)").arg(c.name).arg(c.value);
+            }
         }
     }
-    if (!result.isEmpty()) {
+    if (!shown.isEmpty()) {
         for (std::size_t k = 0; k < std::size(Vb::comparedConstants); ++k) {
             if (Vb::comparedConstants[k].compare(result, Qt::CaseInsensitive) == 0) {
                 norm = int(k);
                 return true;
             }
         }
-        bool known = s.kind(range.begin) == TokenKind::Number;
-        for (const Vb::Constant &c : Vb::results)
-            known = known || c.name.compare(result, Qt::CaseInsensitive) == 0;
-        if (known) {
-            return s.fail(m_error, range,
-                tr("%1 kann im Formular nicht als Vergleichswert eingestellt werden").arg(s.quoted(range)));
-        }
+        return s.fail(
+            m_error, range, tr("%1 kann im Formular nicht als Vergleichswert eingestellt werden").arg(shown));
     }
     norm = Vb::customComparedValue;
     return readText(range, TextRole::ComparedValue, text);

@@ -40,10 +40,20 @@ public:
     bool readComparedValue(TokenRange range, bool numbersAreResults, int &norm, QString &text) const;
 
 private:
+    // A text being read, written in place: it never grows beyond its limit, nor beyond the source
+    // it comes from, so it needs no room but what it starts with.
+    struct TextBuffer {
+        QChar *data;
+        qsizetype size;
+        TextRole role;
+        std::optional<int> *separator; // the prompt's kind of line break
+    };
+
     bool readTextParts(TokenRange range, TextRole role, QString &text, std::optional<int> *separator) const;
-    bool readOperand(TokenRange operand, TextRole role, QString &text, std::optional<int> *separator) const;
-    bool append(
-        QString &text, QStringView part, qsizetype partOffset, TokenRange operand, TextRole role) const;
+    bool readOperand(TokenRange operand, TextBuffer &out) const;
+    bool readLiteral(int index, TextBuffer &out) const;
+    bool addLineBreak(int lineBreak, qsizetype offset, TextBuffer &out) const;
+    bool append(TextBuffer &out, QStringView part, qsizetype partOffset) const;
     bool validateFlags(TokenRange range, const Flags &flags) const;
 
     const VbStatement &m_statement;

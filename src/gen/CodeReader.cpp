@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <limits>
 
 namespace {
 
@@ -415,11 +416,15 @@ bool StatementReader::readCondition(const VbStatement &s, const Frame &frame, Re
     int then = frame.afterCall + 1;
     while (then < s.size() && !s.isWord(then, u"Then"))
         then = s.stepOver(then);
-    if (then >= s.size())
+    then = std::min(then, s.size());
+    const TokenRange value{frame.afterCall + 1, then};
+    if (value.isEmpty())
+        return s.fail(m_error, then, tr("Hier fehlt der Vergleichswert"));
+    if (then == s.size())
         return s.fail(m_error, then, tr("Hier wird Then erwartet"));
     int norm = 0;
     QString text;
-    if (!reader.readComparedValue({frame.afterCall + 1, then}, frame.msgBox, norm, text))
+    if (!reader.readComparedValue(value, frame.msgBox, norm, text))
         return false;
     out.Option_InputBoxBedingung = op;
     out.Option_Norm = norm;
@@ -460,6 +465,9 @@ QString ReadError::text() const
 
 std::variant<StatementRead, ReadError> readCode(QStringView code)
 {
+    // Far beyond any statement; a token's length then always fits its 32 bits.
+    if (code.size() > std::numeric_limits<qint32>::max())
+        return ReadError{0, 1, 1, tr("Der Code ist zu lang zum Einlesen")};
     StatementReader reader(code);
     StatementRead result;
     if (reader.read(result))

@@ -6,7 +6,7 @@
 TokenPattern::TokenPattern(const QString &fragment, int skipFront, int skipBack)
     : m_fragment(fragment)
 {
-    VbLexer lexer(m_fragment);
+    VbLexer lexer(m_fragment, false);
     ReadError error;
     std::vector<Token> tokens;
     if (!lexer.readStatement(tokens, error) || int(tokens.size()) < skipFront + skipBack)

@@ -1,6 +1,10 @@
 #include "VbLexer.h"
 
+#include "VbConstants.h"
+
 #include <QCoreApplication>
+#include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -46,8 +50,9 @@ QString unexpectedCharacter(QChar c)
 
 } // namespace
 
-VbLexer::VbLexer(QStringView source)
+VbLexer::VbLexer(QStringView source, bool joinLineBreaks)
     : m_source(source)
+    , m_joinLineBreaks(joinLineBreaks)
 {
 }
 
@@ -124,6 +129,7 @@ bool VbLexer::readStatement(std::vector<Token> &tokens, ReadError &error)
     tokens.clear();
     if (!atStatementStart())
         return true;
+    tokens.reserve(64);
     while (true) {
         skipBlanks();
         if (m_pos >= m_source.size())
@@ -149,7 +155,7 @@ bool VbLexer::readStatement(std::vector<Token> &tokens, ReadError &error)
         }
         if (tokens.size() == maxTokens) {
             // The rest of the statement is not read: whatever follows stands for nothing.
-            tokens.push_back({TokenKind::TooLong, m_pos, 0});
+            tokens.push_back({TokenKind::TooLong, 0, m_pos});
             m_pos = m_source.size();
             return true;
         }
@@ -166,7 +172,7 @@ bool VbLexer::readToken(std::vector<Token> &tokens, ReadError &error)
     const QChar afterNext = start + 2 < m_source.size() ? m_source[start + 2] : QChar();
 
     if (c == u'"') {
-        Token token{TokenKind::String, start, 0};
+        Token token{TokenKind::String, 0, start};
         if (!readString(start, token, error))
             return false;
         tokens.push_back(token);
@@ -185,19 +191,19 @@ bool VbLexer::readToken(std::vector<Token> &tokens, ReadError &error)
     }
     switch (c.unicode()) {
     case u',':
-        tokens.push_back({TokenKind::Comma, start, 1});
+        tokens.push_back({TokenKind::Comma, 1, start});
         break;
     case u'(':
-        tokens.push_back({TokenKind::OpenParen, start, 1});
+        tokens.push_back({TokenKind::OpenParen, 1, start});
         break;
     case u')':
-        tokens.push_back({TokenKind::CloseParen, start, 1});
+        tokens.push_back({TokenKind::CloseParen, 1, start});
         break;
     case u'.':
-        tokens.push_back({TokenKind::Period, start, 1});
+        tokens.push_back({TokenKind::Period, 1, start});
         break;
     case u':': // only ever followed by "=" here
-        tokens.push_back({TokenKind::NamedArgument, start, 2});
+        tokens.push_back({TokenKind::NamedArgument, 2, start});
         break;
     case u'&':
     case u'+':
@@ -222,29 +228,58 @@ bool VbLexer::readToken(std::vector<Token> &tokens, ReadError &error)
     return true;
 }
 
+// The literal from its opening quote to the closing one; a doubled quote stands for one quote
+// inside it. With joined line breaks, a literal that ends in one of the generator's separators
+// goes on with the literal the separator opens: the generator's prompt is then one token.
 bool VbLexer::readString(qsizetype start, Token &token, ReadError &error)
 {
+    const QChar *const text = m_source.data();
+    const qsizetype size = m_source.size();
+    qsizetype opening = start;
     qsizetype pos = start + 1;
     while (true) {
-        while (pos < m_source.size() && m_source[pos] != u'"' && !isLineEnd(m_source[pos]))
+        // Most characters lie above the quote, so one comparison lets them pass.
+        while (pos < size) {
+            const char16_t c = text[pos].unicode();
+            if (c <= u'"' && (c == u'"' || c == u'\r' || c == u'\n'))
+                break;
             ++pos;
-        if (pos >= m_source.size() || isLineEnd(m_source[pos])) {
-            error.offset = start;
+        }
+        if (pos >= size || text[pos] != u'"') {
+            error.offset = opening;
             error.message
                 = QCoreApplication::translate("CodeReader", "Das Anführungszeichen wird nicht geschlossen");
             return false;
         }
-        // A doubled quote stands for one quote inside the text.
-        if (pos + 1 < m_source.size() && m_source[pos + 1] == u'"') {
+        if (pos + 1 < size && text[pos + 1] == u'"') {
             pos += 2;
             continue;
         }
-        ++pos;
-        break;
+        const int separator = m_joinLineBreaks ? separatorAt(m_source, pos) : -1;
+        if (separator < 0) {
+            ++pos;
+            break;
+        }
+        pos += Vb::lineBreakSeparators[separator].size();
+        opening = pos - 1;
     }
-    token.length = pos - start;
+    token.length = qint32(pos - start);
     m_pos = pos;
     return true;
+}
+
+int VbLexer::separatorAt(QStringView source, qsizetype pos)
+{
+    // Compared by hand: the longest prompt holds 512 of them, and each must cost next to nothing.
+    for (std::size_t i = 0; i < std::size(Vb::lineBreakSeparators); ++i) {
+        const QStringView separator = Vb::lineBreakSeparators[i];
+        if (source.size() - pos >= separator.size()
+            && std::memcmp(
+                   source.data() + pos, separator.data(), std::size_t(separator.size()) * sizeof(QChar))
+                == 0)
+            return int(i);
+    }
+    return -1;
 }
 
 Token VbLexer::readNumber(qsizetype start)
@@ -281,7 +316,7 @@ Token VbLexer::readNumber(qsizetype start)
             ++pos;
     }
     m_pos = pos;
-    return {TokenKind::Number, start, pos - start};
+    return {TokenKind::Number, qint32(pos - start), start};
 }
 
 Token VbLexer::readWord(qsizetype start)
@@ -292,7 +327,7 @@ Token VbLexer::readWord(qsizetype start)
     if (pos < m_source.size() && m_source[pos] == u'$')
         ++pos;
     m_pos = pos;
-    return {TokenKind::Identifier, start, pos - start};
+    return {TokenKind::Identifier, qint32(pos - start), start};
 }
 
 Token VbLexer::readOperator(qsizetype start)
@@ -305,5 +340,5 @@ Token VbLexer::readOperator(qsizetype start)
     if (comparison && (next == u'<' || next == u'>' || next == u'=') && next != c)
         length = 2;
     m_pos = start + length;
-    return {TokenKind::Operator, start, length};
+    return {TokenKind::Operator, qint32(length), start};
 }

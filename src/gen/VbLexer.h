@@ -16,12 +16,18 @@ public:
     // joined by Chr(13) comes to about 3600 tokens.
     static constexpr int maxTokens = 16384;
 
-    explicit VbLexer(QStringView source);
+    // With joinLineBreaks, string literals joined by the generator's own line-break separators
+    // (" & vbCrLf & ", spelt exactly so) come as one String token, which keeps the longest
+    // prompt to a single token; the text reader splits it again.
+    explicit VbLexer(QStringView source, bool joinLineBreaks = true);
 
     // The tokens of the next statement that holds any, skipping empty lines, comments and lone
     // colons; empty at the end of the text. Fails on a character that starts no token and on a
     // quote that is not closed on its line.
     bool readStatement(std::vector<Token> &tokens, ReadError &error);
+
+    // The index of the generator's line-break separator that begins at pos, spelt exactly so, or -1.
+    static int separatorAt(QStringView source, qsizetype pos);
 
     // Where the next statement begins, or -1 when nothing but blanks, comments and line ends
     // follow.
@@ -42,4 +48,5 @@ private:
 
     QStringView m_source;
     qsizetype m_pos = 0;
+    bool m_joinLineBreaks;
 };
