@@ -5,7 +5,6 @@
 #include "VbLexer.h"
 #include "VbNumber.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <iterator>
@@ -21,11 +20,6 @@ constexpr qsizetype lineBoxLimit = 32767;
 qsizetype limitOf(ArgumentReader::TextRole role)
 {
     return role == ArgumentReader::TextRole::Prompt ? promptLimit : lineBoxLimit;
-}
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("CodeReader", text);
 }
 
 // The flag constants by the group of controls they belong to: two names of one group cannot be
@@ -116,15 +110,15 @@ QString subject(ArgumentReader::TextRole role)
 {
     switch (role) {
     case ArgumentReader::TextRole::Prompt:
-        return tr("Der Text");
+        return ArgumentReader::tr("Der Text");
     case ArgumentReader::TextRole::Title:
-        return tr("Die Überschrift");
+        return ArgumentReader::tr("Die Überschrift");
     case ArgumentReader::TextRole::HelpFile:
-        return tr("Die Hilfedatei");
+        return ArgumentReader::tr("Die Hilfedatei");
     case ArgumentReader::TextRole::Default:
-        return tr("Der Vorgabewert");
+        return ArgumentReader::tr("Der Vorgabewert");
     case ArgumentReader::TextRole::ComparedValue:
-        return tr("Der Vergleichswert");
+        return ArgumentReader::tr("Der Vergleichswert");
     }
     return {};
 }
@@ -133,18 +127,18 @@ QString subject(ArgumentReader::DigitsRole role)
 {
     switch (role) {
     case ArgumentReader::DigitsRole::XPos:
-        return tr("Die x-Position");
+        return ArgumentReader::tr("Die x-Position");
     case ArgumentReader::DigitsRole::YPos:
-        return tr("Die y-Position");
+        return ArgumentReader::tr("Die y-Position");
     case ArgumentReader::DigitsRole::Context:
-        return tr("Der Kontext");
+        return ArgumentReader::tr("Der Kontext");
     }
     return {};
 }
 
 QString cannotBeSet(const QString &what)
 {
-    return tr("%1 kann im Formular nicht eingestellt werden").arg(what);
+    return ArgumentReader::tr("%1 kann im Formular nicht eingestellt werden").arg(what);
 }
 
 // A name of what a message box returns, vbOK to vbNo.

@@ -3,6 +3,7 @@
 #include "ReadError.h"
 #include "VbStatement.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 
@@ -11,6 +12,8 @@
 // text, a sum of flag constants and whole numbers, a position of digits, one of the default-value
 // kinds. Everything else fails with a message that names it and the place where it stands.
 class ArgumentReader {
+    Q_DECLARE_TR_FUNCTIONS(CodeReader)
+
 public:
     enum class TextRole { Prompt, Title, HelpFile, Default, ComparedValue };
     enum class DigitsRole { XPos, YPos, Context };

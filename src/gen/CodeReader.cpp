@@ -13,11 +13,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("CodeReader", text);
-}
-
 // The arguments of MsgBox and InputBox by their VB names, and the order in which each function
 // takes them without names.
 enum Role { Prompt, Buttons, Title, HelpFile, Context, Default, XPos, YPos, RoleCount };
@@ -53,6 +48,8 @@ struct Frame {
 };
 
 class StatementReader {
+    Q_DECLARE_TR_FUNCTIONS(CodeReader)
+
 public:
     explicit StatementReader(QStringView code)
         : m_code(code)
@@ -80,7 +77,7 @@ private:
     QStringView m_code;
     VbLexer m_lexer;
     ReadError m_error;
-    QStringList m_notes;
+    bool m_thenFollowed = false; // something stands after Then on the If line
 };
 
 bool StatementReader::fail(qsizetype offset, const QString &message)
@@ -141,17 +138,17 @@ bool StatementReader::read(StatementRead &result)
     // an If line is its body, which the form does not hold. Anything else is a second statement.
     const bool complete = frame.form == Form::Assignment && frame.msgBox;
     if (frame.form == Form::Condition) {
-        if (!m_notes.isEmpty() || m_lexer.nextStatementOffset() >= 0)
-            m_notes = QStringList{tr("Was nach Then folgt, wurde nicht übernommen.")};
+        if (m_thenFollowed || m_lexer.nextStatementOffset() >= 0)
+            result.notes.append(tr("Was nach Then folgt, wurde nicht übernommen."));
     } else if (!complete) {
+        // Only the If line may end in tokens not read: a statement cut off as too long ends here.
         if (s.kind(s.size() - 1) == TokenKind::TooLong)
-            return s.fail(m_error, s.size() - 1, QString());
+            return s.fail(m_error, s.size() - 1, tr("Hier wird das Ende der Anweisung erwartet"));
         if (const qsizetype next = m_lexer.nextStatementOffset(); next >= 0)
             return fail(next, tr("Hier beginnt eine zweite Anweisung; es kann nur eine eingelesen werden"));
     }
     if (frame.form == Form::Assignment && !frame.msgBox)
-        m_notes.append(tr("Die Variable %1 wurde nicht übernommen.").arg(s.text(frame.variable)));
-    result.notes = m_notes;
+        result.notes.append(tr("Die Variable %1 wurde nicht übernommen.").arg(s.text(frame.variable)));
     return true;
 }
 
@@ -182,8 +179,8 @@ bool StatementReader::closing(const VbStatement &s, int open, int &close)
     if (!s.is(open, TokenKind::OpenParen))
         return s.fail(m_error, open, tr("Hier wird „(“ erwartet"));
     close = s.partner(open);
-    if (s.kind(close) != TokenKind::CloseParen)
-        return s.fail(m_error, close, QString());
+    if (s.kind(close) != TokenKind::CloseParen) // the statement was cut off before it
+        return s.fail(m_error, close, tr("Die Klammer wird nicht geschlossen"));
     return true;
 }
 
@@ -430,8 +427,7 @@ bool StatementReader::readCondition(const VbStatement &s, const Frame &frame, Re
     out.Option_Norm = norm;
     if (norm == Vb::customComparedValue)
         out.Text_Bedinung = text;
-    if (then + 1 < s.size())
-        m_notes = QStringList{tr("Was nach Then folgt, wurde nicht übernommen.")};
+    m_thenFollowed = then + 1 < s.size();
     return true;
 }
 
@@ -467,7 +463,8 @@ std::variant<StatementRead, ReadError> readCode(QStringView code)
 {
     // Far beyond any statement; a token's length then always fits its 32 bits.
     if (code.size() > std::numeric_limits<qint32>::max())
-        return ReadError{0, 1, 1, tr("Der Code ist zu lang zum Einlesen")};
+        return ReadError{
+            0, 1, 1, QCoreApplication::translate("CodeReader", "Der Code ist zu lang zum Einlesen")};
     StatementReader reader(code);
     StatementRead result;
     if (reader.read(result))

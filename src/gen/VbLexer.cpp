@@ -2,7 +2,6 @@
 
 #include "VbConstants.h"
 
-#include <QCoreApplication>
 #include <cstring>
 #include <iterator>
 
@@ -43,9 +42,9 @@ bool isWordChar(QChar c)
 QString unexpectedCharacter(QChar c)
 {
     if (c.isPrint() && !c.isSurrogate())
-        return QCoreApplication::translate("CodeReader", "Unerwartetes Zeichen „%1“").arg(c);
+        return VbLexer::tr("Unerwartetes Zeichen „%1“").arg(c);
     const QString code = QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0');
-    return QCoreApplication::translate("CodeReader", "Unerwartetes Zeichen (U+%1)").arg(code);
+    return VbLexer::tr("Unerwartetes Zeichen (U+%1)").arg(code);
 }
 
 } // namespace
@@ -60,11 +59,6 @@ void VbLexer::skipBlanks()
 {
     while (m_pos < m_source.size() && isBlank(m_source[m_pos]))
         ++m_pos;
-}
-
-bool VbLexer::atLineEnd() const
-{
-    return m_pos < m_source.size() && isLineEnd(m_source[m_pos]);
 }
 
 void VbLexer::skipLineEnd()
@@ -247,8 +241,7 @@ bool VbLexer::readString(qsizetype start, Token &token, ReadError &error)
         }
         if (pos >= size || text[pos] != u'"') {
             error.offset = opening;
-            error.message
-                = QCoreApplication::translate("CodeReader", "Das Anführungszeichen wird nicht geschlossen");
+            error.message = tr("Das Anführungszeichen wird nicht geschlossen");
             return false;
         }
         if (pos + 1 < size && text[pos + 1] == u'"') {

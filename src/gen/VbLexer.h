@@ -3,6 +3,7 @@
 #include "ReadError.h"
 #include "VbToken.h"
 
+#include <QCoreApplication>
 #include <QStringView>
 #include <vector>
 
@@ -11,9 +12,11 @@
 // runs to the line end. The lexer never backtracks and keeps no stack, so any text, however long
 // or nested, is read in one pass; a statement longer than maxTokens ends in a TooLong token.
 class VbLexer {
+    Q_DECLARE_TR_FUNCTIONS(CodeReader)
+
 public:
-    // More than any statement the generator writes: a 1024-character prompt of line breaks
-    // joined by Chr(13) comes to about 3600 tokens.
+    // More than any statement the generator writes, in any spelling: its longest prompt, 512
+    // line breaks joined by " & Chr(13) & " and spelt otherwise, comes to about 3600 tokens.
     static constexpr int maxTokens = 16384;
 
     // With joinLineBreaks, string literals joined by the generator's own line-break separators
@@ -35,7 +38,6 @@ public:
 
 private:
     void skipBlanks();
-    bool atLineEnd() const;
     void skipLineEnd();
     void skipComment();
     bool isContinuation() const;

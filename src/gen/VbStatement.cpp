@@ -1,7 +1,5 @@
 #include "VbStatement.h"
 
-#include <QCoreApplication>
-
 namespace {
 
 // How much of an expression a message quotes.
@@ -24,8 +22,7 @@ bool VbStatement::pairParentheses(ReadError &error)
             open.push_back(i);
         } else if (kind(i) == TokenKind::CloseParen) {
             if (open.empty())
-                return fail(error, i,
-                    QCoreApplication::translate("CodeReader", "Zu dieser Klammer fehlt die öffnende"));
+                return fail(error, i, tr("Zu dieser Klammer fehlt die öffnende"));
             m_partner[std::size_t(i)] = open.back();
             m_partner[std::size_t(open.back())] = i;
             open.pop_back();
@@ -38,8 +35,7 @@ bool VbStatement::pairParentheses(ReadError &error)
             m_partner[std::size_t(i)] = size() - 1;
         return true;
     }
-    return fail(
-        error, open.back(), QCoreApplication::translate("CodeReader", "Die Klammer wird nicht geschlossen"));
+    return fail(error, open.back(), tr("Die Klammer wird nicht geschlossen"));
 }
 
 QStringView VbStatement::text(int i) const
@@ -86,8 +82,7 @@ bool VbStatement::fail(ReadError &error, int i, const QString &message) const
 {
     const bool cut = i >= size() - 1 && !m_tokens.empty() && m_tokens.back().kind == TokenKind::TooLong;
     error.offset = cut ? m_tokens.back().offset : offset(i);
-    error.message
-        = cut ? QCoreApplication::translate("CodeReader", "Die Anweisung ist zu lang zum Einlesen") : message;
+    error.message = cut ? tr("Die Anweisung ist zu lang zum Einlesen") : message;
     return false;
 }
 

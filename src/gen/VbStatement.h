@@ -3,6 +3,7 @@
 #include "ReadError.h"
 #include "VbToken.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringView>
 #include <vector>
@@ -19,6 +20,8 @@ struct TokenRange {
 // The tokens of one statement with the text they point into, and each parenthesis paired with its
 // partner, so that the reader can step over a parenthesised part without descending into it.
 class VbStatement {
+    Q_DECLARE_TR_FUNCTIONS(CodeReader)
+
 public:
     VbStatement(QStringView source, std::vector<Token> tokens);
 
