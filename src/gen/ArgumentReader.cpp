@@ -61,7 +61,7 @@ Tables makeTables()
     }
     const auto indexOf = [&](QStringView name) {
         for (std::size_t i = 0; i < t.lineBreaks.size(); ++i) {
-            if (t.lineBreaks[i].text().compare(name, Qt::CaseInsensitive) == 0)
+            if (sameName(t.lineBreaks[i].text(), name))
                 return int(i);
         }
         return -1;
@@ -100,7 +100,7 @@ const Tables &tables()
 const FlagConstant *flagConstant(QStringView name)
 {
     for (const FlagConstant &flag : tables().flags) {
-        if (flag.constant.name.compare(name, Qt::CaseInsensitive) == 0)
+        if (sameName(flag.constant.name, name))
             return &flag;
     }
     return nullptr;
@@ -145,7 +145,7 @@ QString cannotBeSet(const QString &what)
 bool isResult(QStringView name)
 {
     return std::any_of(std::begin(Vb::results), std::end(Vb::results),
-        [&](const Vb::Constant &c) { return c.name.compare(name, Qt::CaseInsensitive) == 0; });
+        [&](const Vb::Constant &c) { return sameName(c.name, name); });
 }
 
 bool isDecimalDigits(QStringView text)
@@ -257,9 +257,10 @@ bool ArgumentReader::readLiteral(int index, TextBuffer &out) const
             pos += 2;
             continue;
         }
-        if (!append(out, source.mid(run, pos - run), run))
+        if (pos > run && !append(out, source.mid(run, pos - run), run))
             return false;
-        const int lineBreak = std::max(VbLexer::separatorAt(source, pos), 0);
+        const int lineBreak
+            = literal.lineBreaks >= 0 ? literal.lineBreaks : std::max(VbLexer::separatorAt(source, pos), 0);
         if (!addLineBreak(lineBreak, pos + t.separatorMiddle[std::size_t(lineBreak)], out))
             return false;
         pos += Vb::lineBreakSeparators[lineBreak].size();
@@ -268,32 +269,35 @@ bool ArgumentReader::readLiteral(int index, TextBuffer &out) const
     return append(out, source.mid(run, end - run), run);
 }
 
-// A line break at the given place: only the prompt holds any, and all of one kind.
+// A line break at the given place: only the prompt holds any, all of one kind, and each counts as
+// its two characters.
 bool ArgumentReader::addLineBreak(int lineBreak, qsizetype offset, TextBuffer &out) const
 {
-    const Tables &t = tables();
-    m_error.offset = offset;
-    if (out.role != TextRole::Prompt) {
-        m_error.message = tr("%1 kann keinen Zeilenumbruch enthalten").arg(subject(out.role));
-        return false;
-    }
-    if (out.separator) {
-        if (*out.separator && **out.separator != lineBreak) {
-            m_error.message = tr("Der Text mischt die Zeilenumbrüche %1 und %2")
-                                  .arg(t.lineBreaks[std::size_t(**out.separator)].text(),
-                                      t.lineBreaks[std::size_t(lineBreak)].text());
-            return false;
-        }
+    const bool sameKind = !out.separator || !*out.separator || **out.separator == lineBreak;
+    if (out.role != TextRole::Prompt || !sameKind || out.size + 2 > promptLimit)
+        return refuseLineBreak(lineBreak, offset, out);
+    if (out.separator)
         *out.separator = lineBreak;
-    }
-    // A line break counts as its two characters; one that crosses the limit is pointed at whole.
-    if (out.size + 2 > promptLimit) {
-        m_error.message = tr("%1 ist länger als %2 Zeichen").arg(subject(out.role)).arg(promptLimit);
-        return false;
-    }
     out.data[out.size++] = u'\r';
     out.data[out.size++] = u'\n';
     return true;
+}
+
+bool ArgumentReader::refuseLineBreak(int lineBreak, qsizetype offset, const TextBuffer &out) const
+{
+    m_error.offset = offset;
+    if (out.role != TextRole::Prompt) {
+        m_error.message = tr("%1 kann keinen Zeilenumbruch enthalten").arg(subject(out.role));
+    } else if (out.separator && *out.separator && **out.separator != lineBreak) {
+        const Tables &t = tables();
+        m_error.message = tr("Der Text mischt die Zeilenumbrüche %1 und %2")
+                              .arg(t.lineBreaks[std::size_t(**out.separator)].text(),
+                                  t.lineBreaks[std::size_t(lineBreak)].text());
+    } else {
+        // A line break that crosses the limit is pointed at as a whole.
+        m_error.message = tr("%1 ist länger als %2 Zeichen").arg(subject(out.role)).arg(promptLimit);
+    }
+    return false;
 }
 
 bool ArgumentReader::append(TextBuffer &out, QStringView part, qsizetype partOffset) const
@@ -343,7 +347,7 @@ bool ArgumentReader::readFlags(TokenRange range, Flags &flags) const
             if (!flag)
                 return s.fail(m_error, i, tr("Unbekannte Konstante %1").arg(s.text(i)));
             if (const int other = named[flag->group]; other >= 0) {
-                if (s.text(other).compare(s.text(i), Qt::CaseInsensitive) == 0)
+                if (sameName(s.text(other), s.text(i)))
                     return s.fail(m_error, i, tr("%1 steht zweimal da").arg(flag->constant.name));
                 return s.fail(
                     m_error, i, tr("%1 und %2 schließen einander aus").arg(s.text(other), s.text(i)));
@@ -509,7 +513,7 @@ bool ArgumentReader::readComparedValue(
     }
     if (!shown.isEmpty()) {
         for (std::size_t k = 0; k < std::size(Vb::comparedConstants); ++k) {
-            if (Vb::comparedConstants[k].compare(result, Qt::CaseInsensitive) == 0) {
+            if (sameName(Vb::comparedConstants[k], result)) {
                 norm = int(k);
                 return true;
             }

@@ -56,6 +56,7 @@ private:
     bool readOperand(TokenRange operand, TextBuffer &out) const;
     bool readLiteral(int index, TextBuffer &out) const;
     bool addLineBreak(int lineBreak, qsizetype offset, TextBuffer &out) const;
+    bool refuseLineBreak(int lineBreak, qsizetype offset, const TextBuffer &out) const;
     bool append(TextBuffer &out, QStringView part, qsizetype partOffset) const;
     bool validateFlags(TokenRange range, const Flags &flags) const;
 

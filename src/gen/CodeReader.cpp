@@ -27,7 +27,7 @@ bool isKeyword(QStringView word)
     static constexpr QStringView keywords[]
         = {u"As", u"Call", u"Dim", u"If", u"InputBox", u"MsgBox", u"Or", u"Then"};
     return std::any_of(std::begin(keywords), std::end(keywords),
-        [&](QStringView keyword) { return keyword.compare(word, Qt::CaseInsensitive) == 0; });
+        [&](QStringView keyword) { return sameName(keyword, word); });
 }
 
 using Arguments = std::array<std::optional<TokenRange>, RoleCount>;
@@ -244,7 +244,7 @@ bool StatementReader::splitArguments(const VbStatement &s, const Frame &frame, A
             && s.is(begin + 1, TokenKind::NamedArgument)) {
             const QStringView name = s.text(begin);
             int role = 0;
-            while (role < RoleCount && roleNames[role].compare(name, Qt::CaseInsensitive) != 0)
+            while (role < RoleCount && !sameName(roleNames[role], name))
                 ++role;
             if (role == RoleCount)
                 return s.fail(m_error, begin, tr("Unbekanntes Argument %1").arg(name));

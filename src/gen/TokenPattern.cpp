@@ -30,12 +30,12 @@ bool TokenPattern::matches(const VbStatement &statement, TokenRange range) const
             const bool call = k + 1 < m_tokens.size() && m_tokens[k + 1].kind == TokenKind::OpenParen;
             if (call && have.endsWith(u'$'))
                 have.chop(1);
-            if (have.compare(want, Qt::CaseInsensitive) != 0)
+            if (!sameName(have, want))
                 return false;
             break;
         }
         case TokenKind::String:
-            if (have.compare(want, Qt::CaseInsensitive) != 0)
+            if (!sameName(have, want))
                 return false;
             break;
         case TokenKind::Number: {

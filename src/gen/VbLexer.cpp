@@ -104,7 +104,7 @@ bool VbLexer::atStatementStart()
             ++m_pos;
             skipBlanks();
             skipLineEnd();
-        } else if (m_source.mid(m_pos, 3).compare(u"Rem", Qt::CaseInsensitive) == 0
+        } else if (sameName(m_source.mid(m_pos, 3), u"Rem")
             && (m_pos + 3 == m_source.size() || !isWordChar(m_source[m_pos + 3]))) {
             skipComment();
         } else {
@@ -149,7 +149,7 @@ bool VbLexer::readStatement(std::vector<Token> &tokens, ReadError &error)
         }
         if (tokens.size() == maxTokens) {
             // The rest of the statement is not read: whatever follows stands for nothing.
-            tokens.push_back({TokenKind::TooLong, 0, m_pos});
+            tokens.push_back({TokenKind::TooLong, Token::noLineBreak, 0, m_pos});
             m_pos = m_source.size();
             return true;
         }
@@ -166,7 +166,7 @@ bool VbLexer::readToken(std::vector<Token> &tokens, ReadError &error)
     const QChar afterNext = start + 2 < m_source.size() ? m_source[start + 2] : QChar();
 
     if (c == u'"') {
-        Token token{TokenKind::String, 0, start};
+        Token token{TokenKind::String, Token::noLineBreak, 0, start};
         if (!readString(start, token, error))
             return false;
         tokens.push_back(token);
@@ -185,19 +185,19 @@ bool VbLexer::readToken(std::vector<Token> &tokens, ReadError &error)
     }
     switch (c.unicode()) {
     case u',':
-        tokens.push_back({TokenKind::Comma, 1, start});
+        tokens.push_back({TokenKind::Comma, Token::noLineBreak, 1, start});
         break;
     case u'(':
-        tokens.push_back({TokenKind::OpenParen, 1, start});
+        tokens.push_back({TokenKind::OpenParen, Token::noLineBreak, 1, start});
         break;
     case u')':
-        tokens.push_back({TokenKind::CloseParen, 1, start});
+        tokens.push_back({TokenKind::CloseParen, Token::noLineBreak, 1, start});
         break;
     case u'.':
-        tokens.push_back({TokenKind::Period, 1, start});
+        tokens.push_back({TokenKind::Period, Token::noLineBreak, 1, start});
         break;
     case u':': // only ever followed by "=" here
-        tokens.push_back({TokenKind::NamedArgument, 2, start});
+        tokens.push_back({TokenKind::NamedArgument, Token::noLineBreak, 2, start});
         break;
     case u'&':
     case u'+':
@@ -255,6 +255,10 @@ bool VbLexer::readString(qsizetype start, Token &token, ReadError &error)
         }
         pos += Vb::lineBreakSeparators[separator].size();
         opening = pos - 1;
+        if (token.lineBreaks == Token::noLineBreak)
+            token.lineBreaks = qint8(separator);
+        else if (token.lineBreaks != separator)
+            token.lineBreaks = Token::mixedLineBreaks;
     }
     token.length = qint32(pos - start);
     m_pos = pos;
@@ -263,10 +267,12 @@ bool VbLexer::readString(qsizetype start, Token &token, ReadError &error)
 
 int VbLexer::separatorAt(QStringView source, qsizetype pos)
 {
-    // Compared by hand: the longest prompt holds 512 of them, and each must cost next to nothing.
+    // Compared as memory, after one character from the middle, where the separators differ: the
+    // longest prompt holds 512 separators, each looked at twice.
     for (std::size_t i = 0; i < std::size(Vb::lineBreakSeparators); ++i) {
         const QStringView separator = Vb::lineBreakSeparators[i];
-        if (source.size() - pos >= separator.size()
+        const qsizetype middle = separator.size() / 2;
+        if (source.size() - pos >= separator.size() && source[pos + middle] == separator[middle]
             && std::memcmp(
                    source.data() + pos, separator.data(), std::size_t(separator.size()) * sizeof(QChar))
                 == 0)
@@ -309,7 +315,7 @@ Token VbLexer::readNumber(qsizetype start)
             ++pos;
     }
     m_pos = pos;
-    return {TokenKind::Number, qint32(pos - start), start};
+    return {TokenKind::Number, Token::noLineBreak, qint32(pos - start), start};
 }
 
 Token VbLexer::readWord(qsizetype start)
@@ -320,7 +326,7 @@ Token VbLexer::readWord(qsizetype start)
     if (pos < m_source.size() && m_source[pos] == u'$')
         ++pos;
     m_pos = pos;
-    return {TokenKind::Identifier, qint32(pos - start), start};
+    return {TokenKind::Identifier, Token::noLineBreak, qint32(pos - start), start};
 }
 
 Token VbLexer::readOperator(qsizetype start)
@@ -333,5 +339,5 @@ Token VbLexer::readOperator(qsizetype start)
     if (comparison && (next == u'<' || next == u'>' || next == u'=') && next != c)
         length = 2;
     m_pos = start + length;
-    return {TokenKind::Operator, qint32(length), start};
+    return {TokenKind::Operator, Token::noLineBreak, qint32(length), start};
 }

@@ -63,7 +63,7 @@ QString VbStatement::quoted(TokenRange range) const
 
 bool VbStatement::isWord(int i, QStringView word) const
 {
-    return is(i, TokenKind::Identifier) && text(i).compare(word, Qt::CaseInsensitive) == 0;
+    return is(i, TokenKind::Identifier) && sameName(text(i), word);
 }
 
 bool VbStatement::isOperator(int i, QStringView op) const
