@@ -33,6 +33,7 @@ struct Token {
 
     qsizetype end() const { return offset + length; }
 };
+static_assert(sizeof(Token) <= 16);
 
 // Two names, the same in any letter case. The names the reader looks for are ASCII, so folding the
 // ASCII letters is all it takes, and it is quick: flags and keywords are compared by the dozen.
