@@ -4,19 +4,24 @@
 #include "CopyCommand.h"
 #include "DigitFilter.h"
 #include "InfoActions.h"
+#include "SaveProblemBoxes.h"
 #include "TextBoxBreaks.h"
 #include "VbDialogs.h"
 #include "WindowLook.h"
 #include "gen/Generator.h"
 #include "gen/LiveTest.h"
 #include "store/Lifecycle.h"
+#include "store/StoreLog.h"
+#include "store/StoreNotice.h"
 #include "ui_MainWindow.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QLocale>
+#include <QPointer>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 
 namespace {
 
@@ -51,11 +56,20 @@ MainWindow::MainWindow(std::unique_ptr<VbDialogs> dialogs, QWidget *parent)
     wireCommands();
     wireMenus();
 
+    // What will not be saved in this run is told once the window is up.
+    StoreNotice::setHandler([window = QPointer<MainWindow>(this)](const QString &text) {
+        if (window)
+            QTimer::singleShot(0, window, [window, text] { SaveProblemBoxes::showNotice(window, text); });
+    });
+
     // The window's load reaction.
     Lifecycle::startUp(m_store, *this);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    StoreNotice::setHandler({});
+}
 
 void MainWindow::centreOnScreen()
 {
@@ -65,13 +79,41 @@ void MainWindow::centreOnScreen()
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
 }
 
+void MainWindow::closeUnattended()
+{
+    m_unattended = true;
+    close();
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    // The unload reaction runs once, however often the window is asked to close.
-    if (!m_shutDownDone) {
-        m_shutDownDone = true;
-        Lifecycle::shutDown(m_store, *this);
+    // The unload reaction runs once, however often the window is asked to close, unless the user
+    // keeps the window open because the notes could not be saved.
+    if (m_shutDownDone) {
+        event->accept();
+        return;
     }
+    bool saved = Lifecycle::shutDown(m_store, *this);
+    while (!saved) {
+        const QString reason = notesKeeper().failure();
+        if (m_unattended) {
+            qCCritical(lcNotes).noquote()
+                << tr("Die Notizen konnten nicht gespeichert werden: %1.").arg(reason);
+            break;
+        }
+        switch (SaveProblemBoxes::askOnClose(this, reason)) {
+        case SaveProblemBoxes::CloseAnswer::Retry:
+            saved = notesKeeper().save(*this);
+            break;
+        case SaveProblemBoxes::CloseAnswer::Cancel:
+            event->ignore();
+            return;
+        case SaveProblemBoxes::CloseAnswer::QuitWithoutSaving:
+            saved = true;
+            break;
+        }
+    }
+    m_shutDownDone = true;
     event->accept();
 }
 

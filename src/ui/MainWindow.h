@@ -37,6 +37,10 @@ public:
     // The controls as code generation reads them.
     BoxSettings snapshot() const;
 
+    // Closes the window when no one is there to answer a question (a signal, the end of the
+    // session): notes that cannot be saved are reported on standard error instead of asked about.
+    void closeUnattended();
+
     // WindowControls
     bool selectOption(OptionGroup group, int index) override;
     std::optional<int> selectedOption(OptionGroup group) const override;
@@ -53,6 +57,7 @@ public:
     void addTitleListItem(const QString &title) override;
     void setNotes(const QString &text) override;
     QString notes() const override;
+    void setNotesReadOnly(bool readOnly) override;
     void selectTab(int index) override;
     void runButtonReaction(int index) override;
     void runIfThenReaction() override;
@@ -90,4 +95,5 @@ private:
     ButtonSetPreview m_preview;
     SettingsStore m_store;
     bool m_shutDownDone = false;
+    bool m_unattended = false;
 };

@@ -211,6 +211,12 @@ QString MainWindow::notes() const
     return TextBoxBreaks::fromWidget(m_ui->Liste_Lager);
 }
 
+void MainWindow::setNotesReadOnly(bool readOnly)
+{
+    m_ui->Liste_Lager->setReadOnly(readOnly);
+    m_ui->cmd_Löschen->setEnabled(!readOnly);
+}
+
 void MainWindow::selectTab(int index)
 {
     m_ui->SSTab->setCurrentIndex(index);
