@@ -2,6 +2,8 @@
 // or with settings that, applied to a form and written as code again, read back to the very same
 // settings.
 //
+// tools/fuzz.sh builds and runs it once fuzz/CMakeLists.txt names it:
+//   parlanto_fuzz_target(codereader parlanto_gen)
 // Built by hand with Debian's clang from the project root (the sources of src/gen it needs):
 //   mkdir -p build-fuzz && clang++ -std=c++17 -g -O1 -fPIC \
 //     -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
