@@ -18,6 +18,7 @@
 #include "ui/widgets/UndoableEdit.h"
 #include "ui/window/ControlTables.h"
 #include "ui/window/CopyCommand.h"
+#include "ui/window/ReadBackCommand.h"
 #include "ui/window/WindowLook.h"
 #include "ui_MainWindow.h"
 
@@ -210,6 +211,7 @@ void MainWindow::wireMenus()
     onClick(m_ui->Menü_Reset, [this] { Lifecycle::reset(m_store, *this); });
     onClick(m_ui->NoMsgbox_Zwischenablage, [this] { Lifecycle::toggleNoCopyNotice(m_store, *this); });
     onClick(m_ui->Copyright, [this] { showAboutWindow(this); });
+    onClick(m_ui->CodeEinlesen, [this] { runReadBackCommand(*this, *m_dialogs, this); });
     for (int index = 0; index < 2; ++index) {
         onClick(m_tables->codeForm()[index], [this, index] { codeFormReaction(index); });
         onClick(m_tables->internetTo()[index], [index] { openMakerPage(index); });
