@@ -150,7 +150,8 @@ void TestReadCodeDialog::menuItemOpensTheDialog()
             messageHidden = messageLine(dialog)->isHidden();
             message = messageLine(dialog)->text();
             defaultButton = part<QPushButton>(dialog, "cmd_Übernehmen")->isDefault();
-            codeHasFocus = codeBox(dialog)->hasFocus();
+            // The focus follows the window's activation, which may come a moment later.
+            codeHasFocus = QTest::qWaitFor([&] { return codeBox(dialog)->hasFocus(); }, 1000);
             part<QPushButton>(dialog, "cmd_Abbrechen")->click();
         },
         [&f] { QTest::keyClick(f.window.get(), Qt::Key_E, Qt::ControlModifier); });
