@@ -8,9 +8,9 @@
 //   bench_window                 runs everything and prints the figures
 //   bench_window child real|bare N   one start-up, prints "frame <µs since epoch>" and "hwm <kB>"
 
-#include "ui/Application.h"
-#include "ui/MainWindow.h"
-#include "ui/VbDialogs.h"
+#include "app/Application.h"
+#include "ui/dialogs/VbDialogs.h"
+#include "ui/window/MainWindow.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "ui/Application.h"
-#include "ui/MainWindow.h"
-#include "ui/ShutdownSignals.h"
-#include "ui/VbDialogs.h"
+#include "app/Application.h"
+#include "app/ShutdownSignals.h"
+#include "ui/dialogs/VbDialogs.h"
+#include "ui/window/MainWindow.h"
 
 #include <QApplication>
 
@@ -11,13 +11,14 @@ int main(int argc, char *argv[])
     setUpApplication(app);
 
     // Ending the program from outside, or with the desktop session, closes the window like its
-    // close box does, so remembered settings and the notes are saved first. exit() also ends the
+    // close box does, so remembered settings and the notes are saved first; with no one to ask,
+    // notes that cannot be saved are reported on standard error. exit() also ends the
     // loop of a dialog that may be open at that moment. The handlers are in place before the
     // window loads, so a signal that arrives during start-up is not lost either.
     ShutdownSignals shutdownSignals;
     MainWindow window(makeVbDialogs());
     const auto endProgram = [&window] {
-        window.close();
+        window.closeUnattended();
         QCoreApplication::exit(0);
     };
     QObject::connect(&shutdownSignals, &ShutdownSignals::requested, &window, endProgram);

@@ -35,3 +35,9 @@ struct BoxSettings {
     QString txt_XPos;
     QString txt_YPos;
 };
+
+// A check box counts as set at any value other than 0 (a greyed box, 2, counts too).
+inline bool isSet(int checkState)
+{
+    return checkState != 0;
+}

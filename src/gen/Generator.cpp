@@ -1,44 +1,16 @@
 #include "Generator.h"
 
 #include "Blanks.h"
+#include "VbConstants.h"
 
 #include <QStringBuilder>
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
-// The Visual Basic constant behind each option member and check box. The captions belong to the
-// window; what goes into the code depends only on the member's index.
-struct VbConstant {
-    int value;
-    QStringView name;
-};
-
-// Option_Button: the index is the value.
-constexpr VbConstant buttonSets[] = {{0, u"vbOKOnly"}, {1, u"vbOKCancel"}, {2, u"vbAbortRetryIgnore"},
-    {3, u"vbYesNoCancel"}, {4, u"vbYesNo"}, {5, u"vbRetryCancel"}};
-// Option_Symbol: member 0 ("kein Symbol") adds nothing.
-constexpr VbConstant icons[]
-    = {{16, u"vbCritical"}, {32, u"vbQuestion"}, {48, u"vbExclamation"}, {64, u"vbInformation"}};
-// Option_Standartfläche: member 0 would be vbDefaultButton1, which is never written.
-constexpr VbConstant defaultButtons[]
-    = {{256, u"vbDefaultButton2"}, {512, u"vbDefaultButton3"}, {768, u"vbDefaultButton4"}};
-constexpr VbConstant helpButton = {16384, u"vbMsgBoxHelpButton"};
-constexpr VbConstant rightToLeftReading = {1048576, u"vbMsgBoxRtlReading"};
-constexpr VbConstant rightAligned = {524288, u"vbMsgBoxRight"};
-
-// Option_InputBoxBedingung, by index.
-constexpr QStringView operators[] = {u"=", u"<", u">", u"<>", u">=", u"<="};
-// Option_Norm 0 to 5, by index; member 6 compares with the text of Text_Bedinung.
-constexpr QStringView comparedConstants[]
-    = {u"vbYes", u"vbNo", u"vbCancel", u"vbRetry", u"vbIgnore", u"vbAbort"};
-constexpr int customComparedValue = 6;
-// Option_Default, by index; member 2 is the literal text of Text_Vorgabe.
-constexpr QStringView defaultArguments[] = {u", Date", u", Time", {}, u", Now", u", Format(Date, \"dddd\")",
-    u", Year(Date)", u", Format(Date, \"mmmm\")", u", Format(Date, \"Ddd\")",
-    u", Format(Date, \"Long Date\")", u", Format(Time, \"hh:mm\")", u", Format(Date, \"mmm\")"};
-constexpr int literalDefault = 2;
+using namespace Vb;
 
 // The evaluation block of the complete form, by Option_Button index; %1 is the result variable.
 // The block closes the call line, so it starts with ")" and a line break and ends without one.
@@ -105,35 +77,30 @@ QStringView entry(const T (&table)[N], const std::optional<int> &selected)
     return table[*selected];
 }
 
-bool isSet(int checkState)
-{
-    return checkState != 0;
-}
-
 // Steps 7 to 12 without the help arguments: the flag text (when asked for) and the flag number,
 // in their fixed order. The help button comes before the default button.
 int collectFlags(const BoxSettings &settings, QString *Slot_Flags)
 {
     int Flag_Value = 0;
-    const auto add = [&](const VbConstant &flag) {
+    const auto add = [&](const Constant &flag) {
         if (Slot_Flags)
             *Slot_Flags += u" + " % flag.name;
         Flag_Value += flag.value;
     };
-    for (const VbConstant &buttonSet : buttonSets) {
+    for (const Constant &buttonSet : buttonSets) {
         if (settings.Option_Button == buttonSet.value) {
             if (Slot_Flags)
                 *Slot_Flags = u", " % buttonSet.name;
             Flag_Value = buttonSet.value;
         }
     }
-    for (const VbConstant &icon : icons) {
+    for (const Constant &icon : icons) {
         if (settings.Option_Symbol == icon.value)
             add(icon);
     }
     if (isSet(settings.Check_Help))
         add(helpButton);
-    for (const VbConstant &defaultButton : defaultButtons) {
+    for (const Constant &defaultButton : defaultButtons) {
         if (settings.Option_Standartfläche == defaultButton.value)
             add(defaultButton);
     }
@@ -163,11 +130,13 @@ QString msgBoxCode(
 
     QString Slot_Help;
     if (isSet(settings.Check_Help)) {
-        if (!trimBlanks(settings.txt_Helpfile).isEmpty() && !trimBlanks(settings.txt_Context).isEmpty())
+        // The omitted title keeps its place in the argument list when help arguments follow it;
+        // without them nothing is added, so the statement does not end in a comma.
+        if (!trimBlanks(settings.txt_Helpfile).isEmpty() && !trimBlanks(settings.txt_Context).isEmpty()) {
             Slot_Help = u", \"" % settings.txt_Helpfile % u"\", " % settings.txt_Context;
-        // The omitted title keeps its place in the argument list, even without help arguments.
-        if (Slot_Title.isEmpty())
-            Slot_Help.prepend(u", ");
+            if (Slot_Title.isEmpty())
+                Slot_Help.prepend(u", ");
+        }
     }
 
     QString Slot_Code;
@@ -276,14 +245,8 @@ GeneratedCode generateCode(const BoxSettings &settings)
 
 QString lineBreakSeparator(int comboEnterIndex)
 {
-    switch (comboEnterIndex) {
-    case 0:
-        return QStringLiteral("\" & vbCr & \"");
-    case 1:
-        return QStringLiteral("\" & vbCrLf & \"");
-    default:
-        return QStringLiteral("\" & Chr(13) & \"");
-    }
+    const bool listed = comboEnterIndex >= 0 && comboEnterIndex < int(std::size(Vb::lineBreakSeparators));
+    return Vb::lineBreakSeparators[listed ? comboEnterIndex : Vb::chr13Separator].toString();
 }
 
 QString convertLineBreaks(const QString &prompt, const QString &separator)

@@ -2,17 +2,13 @@
 
 #include "Blanks.h"
 #include "Generator.h"
+#include "VbConstants.h"
 #include "VbDateTime.h"
 
 #include <QCoreApplication>
 #include <limits>
 
 namespace {
-
-bool isSet(int checkState)
-{
-    return checkState != 0;
-}
 
 bool isAsciiDigit(QChar c)
 {
@@ -147,7 +143,7 @@ MsgBoxCall errorBoxCall(const VbError &error)
     call.prompt
         = QCoreApplication::translate("LiveTest", "Ein Fehler ist aufgetreten.") + u'\r' + error.description;
     call.title = QCoreApplication::translate("LiveTest", "Error ID:") + QString::number(error.number);
-    call.style = 16; // vbCritical with the OK button alone
+    call.style = Vb::errorBoxStyle;
     return call;
 }
 

@@ -1,10 +1,11 @@
 #include "Lifecycle.h"
 
-#include "NotesFile.h"
+#include "ControlReactions.h"
 #include "SettingConversions.h"
 #include "SettingForm.h"
 #include "SettingsBatch.h"
 #include "SettingsStore.h"
+#include "StoreLog.h"
 #include "TitleHistory.h"
 #include "WindowControls.h"
 
@@ -118,7 +119,6 @@ void rememberedPath(const SettingsStore &store, WindowControls &window)
     restoreCheck(store, window, SettingKey::HelpButton, CheckBox::Check_Help);
     restoreText(store, window, SettingKey::XPos, TextField::txt_XPos);
     restoreText(store, window, SettingKey::YPos, TextField::txt_YPos);
-    window.setNotes(NotesFile::load(NotesFile::path()));
 }
 
 void fixedPath(WindowControls &window)
@@ -170,38 +170,36 @@ void startUp(SettingsStore &store, WindowControls &window)
     window.addEnterItem(QStringLiteral("mit Chr(13)"));
     window.selectEnterPosition(0);
 
-    if (window.menuChecked(MenuItem::Menü_Setup))
+    const bool remembered = window.menuChecked(MenuItem::Menü_Setup);
+    if (remembered)
         rememberedPath(store, window);
     else
         fixedPath(window);
+    // Whenever the notes are to be kept, the list starts from them, so a close never replaces
+    // notes it has not shown: also on the fixed path, after settings that could not be read.
+    if (remembered || window.check(CheckBox::Check_Memory) != 0)
+        window.notesKeeper().load(window);
 
     window.selectTab(0);
     window.regenerate();
 }
 
-void shutDown(SettingsStore &store, WindowControls &window)
+bool shutDown(SettingsStore &store, WindowControls &window)
 {
     SettingsBatch batch;
     if (window.menuChecked(MenuItem::Menü_Setup)) {
         // The keys that the reactions save at once hold their values already.
-        store.write(SettingKey::txt_Context, window.text(TextField::txt_Context));
-        store.write(SettingKey::txt_Helpfile, window.text(TextField::txt_Helpfile));
-        store.write(SettingKey::Title, window.text(TextField::Text_Titel));
-        store.writeCheck(SettingKey::NoTitle, window.check(CheckBox::Check_Title));
-        store.write(SettingKey::BoxText, window.text(TextField::Text_MSGBOX));
-        store.write(SettingKey::Text_Vorgabe, window.text(TextField::Text_Vorgabe));
-        store.write(SettingKey::Text_Bedinung, window.text(TextField::Text_Bedinung));
-        store.writeCheck(SettingKey::Check_IfThen, window.check(CheckBox::Check_IfThen));
-        store.write(SettingKey::XPos, window.text(TextField::txt_XPos));
-        store.write(SettingKey::YPos, window.text(TextField::txt_YPos));
-        store.writeIndex(SettingKey::Combo_Enter, window.enterPosition());
-        store.write(SettingKey::txt_Dim, window.text(TextField::txt_Dim));
+        for (const ControlReaction &row : ControlReactions::table()) {
+            if (row.saved == Saved::AtShutDown)
+                store.write(row.key, ControlReactions::currentValue(window, row.control));
+        }
     } else {
         // This also removes the title history and "Option"; a missing section is fine.
         store.deleteSection(SettingsStore::application(), SettingsStore::section());
     }
-    batch.commit();
-    NotesFile::save(NotesFile::path(), window.notes(), window.check(CheckBox::Check_Memory) != 0);
+    if (!batch.commit())
+        qCWarning(lcStore) << "Die Einstellungen wurden beim Beenden nicht gespeichert.";
+    return window.notesKeeper().save(window);
 }
 
 void reset(SettingsStore &store, WindowControls &window)

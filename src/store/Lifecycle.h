@@ -10,7 +10,9 @@ class WindowControls;
 namespace Lifecycle {
 
 void startUp(SettingsStore &store, WindowControls &window);
-void shutDown(SettingsStore &store, WindowControls &window);
+// False when the notes could not be saved; window.notesKeeper().failure() says why. A settings
+// store that could not be written is logged.
+bool shutDown(SettingsStore &store, WindowControls &window);
 void reset(SettingsStore &store, WindowControls &window);
 
 void toggleRemember(SettingsStore &store, WindowControls &window); // Menü_Setup

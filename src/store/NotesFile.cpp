@@ -1,77 +1,114 @@
 #include "NotesFile.h"
 
+#include "StoreLocation.h"
+#include "WholeFile.h"
+#include "Windows1252.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QStringDecoder>
-#include <QStringEncoder>
 
 namespace NotesFile {
 
 namespace {
 
 const QByteArray utf8Mark("\xEF\xBB\xBF");
-const char *const codePage = "windows-1252";
 
-QByteArray encode(const QString &notes)
+// Strict UTF-8: nothing when the bytes are not exactly the UTF-8 of some text. A U+FEFF at the
+// start is a character, not a mark to drop.
+std::optional<QString> exactUtf8(QByteArrayView bytes)
 {
-    QStringEncoder toCodePage(codePage);
-    const QByteArray bytes = toCodePage.encode(notes);
-    // A list beginning with the three characters of the mark in the code page would read back as
-    // UTF-8; the marked form keeps it exact.
-    if (!toCodePage.hasError() && !bytes.startsWith(utf8Mark))
-        return bytes;
-    return utf8Mark + notes.toUtf8();
-}
-
-QString decode(const QByteArray &bytes)
-{
-    if (bytes.startsWith(utf8Mark))
-        return QString::fromUtf8(bytes.mid(utf8Mark.size()));
-    QStringDecoder fromCodePage(codePage);
-    return fromCodePage.decode(bytes);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    const QString text = decoder.decode(bytes);
+    if (decoder.hasError() || text.toUtf8() != bytes)
+        return std::nullopt;
+    return text;
 }
 
 } // namespace
 
 QString path()
 {
-#ifdef Q_OS_WIN
-    return QStringLiteral("C:\\Parlanto.txt");
-#else
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-        + QStringLiteral("/Parlanto.txt");
-#endif
+    return StoreLocation::notesFile();
+}
+
+Content decode(const QByteArray &bytes)
+{
+    if (bytes.startsWith(utf8Mark)) {
+        if (const std::optional<QString> text = exactUtf8(QByteArrayView(bytes).sliced(utf8Mark.size())))
+            return {*text, Form::Utf8};
+    }
+    return {Windows1252::decode(bytes), Form::CodePage};
+}
+
+QByteArray encode(const QString &text, Form preferred)
+{
+    const auto inCodePage = [&]() -> std::optional<QByteArray> {
+        std::optional<QByteArray> bytes = Windows1252::encode(text);
+        // A text that begins with the three characters of the mark may read back as UTF-8.
+        if (bytes && bytes->startsWith(utf8Mark) && decode(*bytes).text != text)
+            return std::nullopt;
+        return bytes;
+    };
+    const auto marked = [&] { return utf8Mark + text.toUtf8(); };
+    if (preferred == Form::Utf8) {
+        // Exact unless the text holds a lone surrogate, which UTF-8 cannot carry.
+        const QByteArray bytes = marked();
+        if (decode(bytes).text == text)
+            return bytes;
+    }
+    if (const std::optional<QByteArray> bytes = inCodePage())
+        return *bytes;
+    return marked();
 }
 
 QString load(const QString &path)
 {
-    // Opened without QIODevice::Text: CR LF stays two characters.
+    const WholeFile file = WholeFile::read(path, sizeLimit);
+    return file.outcome == WholeFile::Outcome::Complete ? decode(file.bytes).text : QString();
+}
+
+bool write(const QString &path, const QByteArray &bytes, QString *reason)
+{
+    const auto fail = [reason](const QString &why) {
+        if (reason)
+            *reason = why;
+        return false;
+    };
+    if (path.isEmpty())
+        return fail(QCoreApplication::translate("NotesFile", "es ist kein Ordner für die Notizen bekannt"));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    // commit() does not notice a write that fails while the buffer is flushed at closing (full
+    // disk, size limit), so the flush is done and checked here.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return fail(why);
+    }
+    if (!file.commit())
+        return fail(file.errorString());
+    return true;
+}
+
+bool remove(const QString &path, QString *reason)
+{
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return decode(file.readAll());
+    if (path.isEmpty() || file.remove() || !QFileInfo::exists(path))
+        return true;
+    if (reason)
+        *reason = file.errorString();
+    return false;
 }
 
 bool save(const QString &path, const QString &notes, bool keepFile)
 {
-    if (!keepFile)
-        return QFile::remove(path) || !QFileInfo::exists(path);
-
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = encode(notes);
-    // commit() does not notice a write that fails while the buffer is flushed at closing (full
-    // disk, size limit), so the flush is done and checked here.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return keepFile ? write(path, encode(notes)) : remove(path);
 }
 
 } // namespace NotesFile

@@ -1,22 +1,49 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // The notes list of the tab "meine Codes" between runs. The file holds the list's text and
 // nothing else, one byte per character in Windows-1252, CR LF as the two bytes 13 and 10. A list
 // with a character that Windows-1252 cannot hold is written as UTF-8 behind a byte-order mark
-// instead, so no note is lost; load tells the two forms apart by that mark.
+// instead, so no note is lost; reading tells the two forms apart by that mark. Reading loses
+// nothing either: a file with the mark that is no valid UTF-8 is read in the code page, byte for
+// byte, and a second U+FEFF after the mark stays a character of the text.
 namespace NotesFile {
 
-// $XDG_DATA_HOME/Parlanto.txt (by default ~/.local/share/Parlanto.txt); C:\Parlanto.txt on Windows.
+// $XDG_DATA_HOME/Parlanto.txt (by default ~/.local/share/Parlanto.txt); on Windows
+// %APPDATA%\Made by Vaskel\Parlanto.txt. Empty when there is no place for it.
 QString path();
 
-// The file's text, line breaks exactly as stored; the empty text when it is missing or unreadable.
+// A larger file is not read, and left as it is.
+constexpr qint64 sizeLimit = 64 * 1024 * 1024;
+
+enum class Form {
+    CodePage, // one byte per character, Windows-1252
+    Utf8, // the byte-order mark, then UTF-8
+};
+
+struct Content {
+    QString text;
+    Form form = Form::CodePage;
+};
+
+Content decode(const QByteArray &bytes);
+// The text in the preferred form when that form gives back exactly this text, else in the other.
+QByteArray encode(const QString &text, Form preferred = Form::CodePage);
+
+// The file's text, line breaks exactly as stored; the empty text when it is missing or cannot be
+// read completely.
 QString load(const QString &path);
 
-// Replaces the file by the notes, or removes it when keepFile is false. The new content is written
-// completely beside the old file before it takes its place, so a failure leaves the old file as it
-// was. False when the file could not be written or removed.
+// Replaces the file by the bytes. The new content is written completely beside the old file
+// before it takes its place, so a failure leaves the old file as it was. False, and why in
+// reason, when the file could not be written.
+bool write(const QString &path, const QByteArray &bytes, QString *reason = nullptr);
+// False, and why in reason, when an existing file could not be removed.
+bool remove(const QString &path, QString *reason = nullptr);
+
+// Replaces the file by the notes, or removes it when keepFile is false.
 bool save(const QString &path, const QString &notes, bool keepFile);
 
 } // namespace NotesFile

@@ -1,28 +1,14 @@
 #include "SettingConversions.h"
 
+#include "gen/Blanks.h"
+
 #include <limits>
 
 namespace SettingConversions {
 
-namespace {
-
-QStringView trimmedBlanksAndTabs(QStringView text)
-{
-    const auto isSpace = [](QChar c) { return c == u' ' || c == u'\t'; };
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isSpace(text[begin]))
-        ++begin;
-    while (end > begin && isSpace(text[end - 1]))
-        --end;
-    return text.mid(begin, end - begin);
-}
-
-} // namespace
-
 std::optional<int> toWholeNumber(const QString &text)
 {
-    QStringView digits = trimmedBlanksAndTabs(text);
+    QStringView digits = trimBlanksAndTabs(text);
     bool negative = false;
     if (!digits.isEmpty() && (digits.front() == u'+' || digits.front() == u'-')) {
         negative = digits.front() == u'-';
@@ -55,7 +41,7 @@ std::optional<qint16> toIndex(const QString &text)
 
 std::optional<bool> toBool(const QString &text)
 {
-    const QStringView word = trimmedBlanksAndTabs(text);
+    const QStringView word = trimBlanksAndTabs(text);
     if (word.compare(u"True", Qt::CaseInsensitive) == 0)
         return true;
     if (word.compare(u"False", Qt::CaseInsensitive) == 0)

@@ -5,7 +5,7 @@
 #include <QString>
 #include <memory>
 
-class QSettings;
+class SettingsFile;
 
 // Gathers the writes of one sequence into a single pass over the disk. While an object lives,
 // every SettingsStore write and section deletion for its application changes the store in memory
@@ -23,5 +23,5 @@ public:
     bool commit();
 
 private:
-    std::unique_ptr<QSettings> m_settings;
+    std::unique_ptr<SettingsFile> m_file;
 };

@@ -2,10 +2,8 @@
 
 #include "SettingForm.h"
 #include "SettingsBatch.h"
+#include "SettingsFile.h"
 
-#include <QSettings>
-#include <QStandardPaths>
-#include <QStringList>
 #include <array>
 #include <memory>
 
@@ -18,8 +16,9 @@ struct KeyEntry {
     const char *defaultText;
 };
 
-// Every key of the section "Parlanto" except the title history, in the order start-up reads them.
-constexpr std::array<KeyEntry, 27> keyTable{{
+// Every key of the section "Parlanto" except the title history, in the order start-up reads them,
+// which is the order of SettingKey: a key's entry is found by its number.
+constexpr std::array<KeyEntry, size_t(SettingKey::YPos) + 1> keyTable{{
     {SettingKey::MsgBox_Codelaenge, "MsgBox_Codelaenge", SettingForm::Index, "1"},
     {SettingKey::Option, "Option", SettingForm::Boolean, "False"},
     {SettingKey::NoMsgbox_Zwischenablage, "NoMsgbox_Zwischenablage", SettingForm::Boolean, "False"},
@@ -49,70 +48,34 @@ constexpr std::array<KeyEntry, 27> keyTable{{
     {SettingKey::YPos, "YPos", SettingForm::FreeText, ""},
 }};
 
+constexpr bool inEnumOrder()
+{
+    for (size_t i = 0; i < keyTable.size(); ++i) {
+        if (keyTable[i].key != SettingKey(i))
+            return false;
+    }
+    return true;
+}
+static_assert(inEnumOrder(), "the key table lists the keys in the order of SettingKey");
+
 const KeyEntry &entry(SettingKey key)
 {
-    for (const KeyEntry &e : keyTable) {
-        if (e.key == key)
-            return e;
-    }
-    Q_UNREACHABLE();
+    return keyTable[size_t(key)];
 }
 
-// A fresh QSettings per operation: nothing is cached between calls, and the location follows the
-// environment of the moment. QSettings remembers its default user folder after first use, so the
-// file is named here rather than through the organisation constructor.
-std::unique_ptr<QSettings> openStore(const QString &application)
-{
-#ifdef Q_OS_WIN
-    return std::make_unique<QSettings>(
-        QStringLiteral("HKEY_CURRENT_USER\\Software\\VB and VBA Program Settings\\") + application,
-        QSettings::NativeFormat);
-#else
-    return std::make_unique<QSettings>(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-            + u'/' + application + QStringLiteral(".conf"),
-        QSettings::NativeFormat);
-#endif
-}
-
-// The open store of the active SettingsBatch, if any.
-QSettings *batchSettings = nullptr;
+// The open store of the active SettingsBatch, if any. Outside a batch each operation opens the
+// store afresh: nothing is cached between calls, and the location follows the environment of the
+// moment.
+SettingsFile *batchFile = nullptr;
 QString batchApplication;
 
-// Runs use(settings, batched) on the batch's store for that application, else on a fresh one.
+// Runs use(file, batched) on the batch's store for that application, else on a fresh one.
 template <typename Use> auto withStore(const QString &application, Use use)
 {
-    if (batchSettings && batchApplication == application)
-        return use(*batchSettings, true);
-    const std::unique_ptr<QSettings> settings = openStore(application);
-    return use(*settings, false);
-}
-
-bool synced(QSettings &settings)
-{
-    settings.sync();
-    return settings.status() == QSettings::NoError;
-}
-
-bool hasSection(const QSettings &settings, const QString &section)
-{
-#ifdef Q_OS_WIN
-    return settings.childGroups().contains(section, Qt::CaseInsensitive);
-#else
-    return settings.childGroups().contains(section);
-#endif
-}
-
-// The INI reader splits an unquoted value at its commas; a value typed by hand such as
-// Title=Hallo, Welt comes back as a list and is put together again.
-QString asText(const QVariant &value, const QString &defaultText)
-{
-    if (!value.isValid())
-        return defaultText;
-    if (value.metaType().id() == QMetaType::QStringList)
-        return value.toStringList().join(QStringLiteral(", "));
-    if (value.canConvert<QString>())
-        return value.toString();
-    return defaultText;
+    if (batchFile && batchApplication == application)
+        return use(*batchFile, true);
+    const std::unique_ptr<SettingsFile> file = SettingsFile::open(application);
+    return use(*file, false);
 }
 
 } // namespace
@@ -129,34 +92,31 @@ QString SettingsStore::section()
 QString SettingsStore::readValue(
     const QString &application, const QString &section, const QString &key, const QString &defaultText) const
 {
-    return withStore(application, [&](const QSettings &settings, bool) {
-        return asText(settings.value(section + u'/' + key), defaultText);
-    });
+    return withStore(application,
+        [&](const SettingsFile &file, bool) { return file.value(section, key).value_or(defaultText); });
 }
 
 bool SettingsStore::writeValue(
     const QString &application, const QString &section, const QString &key, const QString &text)
 {
-    return withStore(application, [&](QSettings &settings, bool batched) {
-        if (settings.status() != QSettings::NoError)
+    return withStore(application, [&](SettingsFile &file, bool batched) {
+        if (!file.writable())
             return false;
-        const QString path = section + u'/' + key;
-        const QVariant old = settings.value(path);
         // The same text again needs no trip to the disk: reactions write back what start-up read.
-        if (old.metaType().id() == QMetaType::QString && old.toString() == text)
+        if (file.value(section, key) == text)
             return true;
-        settings.setValue(path, text);
-        return batched || synced(settings);
+        file.setValue(section, key, text);
+        return batched || file.save();
     });
 }
 
 bool SettingsStore::deleteSection(const QString &application, const QString &section)
 {
-    return withStore(application, [&](QSettings &settings, bool batched) {
-        if (settings.status() != QSettings::NoError || !hasSection(settings, section))
+    return withStore(application, [&](SettingsFile &file, bool batched) {
+        if (!file.writable() || !file.hasSection(section))
             return false;
-        settings.remove(section);
-        return batched || synced(settings);
+        file.removeSection(section);
+        return batched || file.save();
     });
 }
 
@@ -187,10 +147,10 @@ QString settingDefault(SettingKey key)
 
 SettingsBatch::SettingsBatch(const QString &application)
 {
-    if (batchSettings)
+    if (batchFile)
         return;
-    m_settings = openStore(application);
-    batchSettings = m_settings.get();
+    m_file = SettingsFile::open(application);
+    batchFile = m_file.get();
     batchApplication = application;
 }
 
@@ -201,10 +161,10 @@ SettingsBatch::~SettingsBatch()
 
 bool SettingsBatch::commit()
 {
-    if (!m_settings)
+    if (!m_file)
         return true;
-    batchSettings = nullptr;
-    const bool ok = synced(*m_settings);
-    m_settings.reset();
+    batchFile = nullptr;
+    const bool ok = m_file->save();
+    m_file.reset();
     return ok;
 }

@@ -37,7 +37,8 @@ enum class SettingKey {
 
 // The per-user store of text values, addressed by application, section and key. On Linux an INI
 // file $XDG_CONFIG_HOME/Made by Vaskel.conf with one section per program; on Windows the registry
-// key where Visual Basic programs keep their settings. Every write reaches the disk at once.
+// key where Visual Basic programs keep their settings (SettingsFile). Every write reaches the disk
+// at once. A store that could not be read completely is not written in this run.
 class SettingsStore {
 public:
     static QString application(); // "Made by Vaskel"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NotesKeeper.h"
+
 #include <QString>
 #include <optional>
 
@@ -83,6 +85,12 @@ public:
     // The notes list of the "meine Codes" tab, with CR LF line breaks.
     virtual void setNotes(const QString &text) = 0;
     virtual QString notes() const = 0;
+    // Adds text at the end of the notes list as one edit, which the user can take back, and shows
+    // it; the lines before it stay untouched.
+    virtual void appendNotes(const QString &text) { setNotes(notes() + text); }
+    // A list whose file could not be read is not saved in this run; the window may say so by
+    // letting the user not type into it.
+    virtual void setNotesReadOnly(bool readOnly) { Q_UNUSED(readOnly); }
 
     virtual void selectTab(int index) = 0;
 
@@ -92,4 +100,10 @@ public:
 
     virtual void regenerate() = 0; // SetzeMSGBOX without the live dialog
     virtual void focusTitle() = 0;
+
+    // What start-up learnt about the notes file, for shut-down.
+    NotesKeeper &notesKeeper() { return m_notesKeeper; }
+
+private:
+    NotesKeeper m_notesKeeper;
 };

@@ -19,8 +19,8 @@ private:
     }
 
     // Starts the real program and waits until its start-up has saved the button set, which its
-    // load reaction does on every path.
-    static bool startAndWaitForWindow(QProcess &process, const TempHome &home)
+    // load reaction does on every path. The caller returns when the test has failed here.
+    static void startAndWaitForWindow(QProcess &process, const TempHome &home)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -28,14 +28,8 @@ private:
         env.insert(QStringLiteral("XDG_DATA_HOME"), home.dataPath());
         process.setProcessEnvironment(env);
         process.start(QStringLiteral(PARLANTO_BINARY), {});
-        if (!process.waitForStarted(10000))
-            return false;
-        for (int i = 0; i < 200; ++i) {
-            if (storeFile(home).contains(QStringLiteral("Parlanto/Button")))
-                return true;
-            QTest::qWait(50);
-        }
-        return false;
+        QVERIFY(process.waitForStarted(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(storeFile(home).contains(QStringLiteral("Parlanto/Button")), 10000);
     }
 
     static QByteArray fileBytes(const QString &path)
@@ -70,7 +64,9 @@ private slots:
         notesFile.close();
 
         QProcess process;
-        QVERIFY(startAndWaitForWindow(process, home));
+        startAndWaitForWindow(process, home);
+        if (QTest::currentTestFailed())
+            return;
         ::kill(pid_t(process.processId()), signalNumber);
         QVERIFY(process.waitForFinished(10000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
@@ -89,7 +85,9 @@ private slots:
     {
         TempHome home;
         QProcess process;
-        QVERIFY(startAndWaitForWindow(process, home));
+        startAndWaitForWindow(process, home);
+        if (QTest::currentTestFailed())
+            return;
         ::kill(pid_t(process.processId()), SIGTERM);
         QVERIFY(process.waitForFinished(10000));
         QCOMPARE(process.exitCode(), 0);

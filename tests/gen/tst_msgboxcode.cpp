@@ -97,7 +97,7 @@ void TestMsgBoxCode::plainStatement_data()
     QTest::addRow("help no arguments title omitted") << changed(base, [](BoxSettings &s) {
         s.Check_Help = 1;
         s.Check_Title = 1;
-    }) << vb(R"(MsgBox "Hallo Welt", vbOKOnly + vbMsgBoxHelpButton, )");
+    }) << vb(R"(MsgBox "Hallo Welt", vbOKOnly + vbMsgBoxHelpButton)");
     QTest::addRow("all flags")
         << changed(base, allFlags)
         << vb(R"(MsgBox "Hallo Welt", vbYesNoCancel + vbExclamation + vbMsgBoxHelpButton + )"
@@ -125,16 +125,16 @@ void TestMsgBoxCode::plainStatement_data()
         s.txt_Context = QStringLiteral("12");
     };
     QTest::addRow("help file blanks only title omitted")
-        << changed(base, helpBlankFile) << vb(R"(MsgBox "Hallo Welt", vbOKOnly + vbMsgBoxHelpButton, )");
+        << changed(base, helpBlankFile) << vb(R"(MsgBox "Hallo Welt", vbOKOnly + vbMsgBoxHelpButton)");
     QTest::addRow("help file blanks only title omitted numeric")
-        << changed(changed(base, helpBlankFile), numeric) << vb(R"(MsgBox "Hallo Welt", 16384, )");
+        << changed(changed(base, helpBlankFile), numeric) << vb(R"(MsgBox "Hallo Welt", 16384)");
     QTest::addRow("help context blank title omitted numeric") << changed(changed(changed(base, help),
                                                                              [](BoxSettings &s) {
                                                                                  s.Check_Title = 1;
                                                                                  s.txt_Context
                                                                                      = QStringLiteral(" ");
                                                                              }),
-        numeric) << vb(R"(MsgBox "Hallo Welt", 16384, )");
+        numeric) << vb(R"(MsgBox "Hallo Welt", 16384)");
     QTest::addRow("help file only") << changed(changed(base, help), [](BoxSettings &s) {
         s.txt_Context.clear();
     }) << vb(R"(MsgBox "Hallo Welt", vbOKOnly + vbMsgBoxHelpButton, "Hallo Welt")");
@@ -313,7 +313,7 @@ void TestMsgBoxCode::condition_data()
     QTest::addRow("help without arguments title omitted") << changed(base, [](BoxSettings &s) {
         s.Check_Help = 1;
         s.Check_Title = 1;
-    }) << vb(R"(If Msgbox("Weiter?", vbYesNo + vbMsgBoxHelpButton, ) = vbYes Then)");
+    }) << vb(R"(If Msgbox("Weiter?", vbYesNo + vbMsgBoxHelpButton) = vbYes Then)");
     QTest::addRow("title omitted numeric no flags") << changed(changed(base, numeric), [](BoxSettings &s) {
         s.Check_Title = 1;
         s.Option_Button = 0;
@@ -372,6 +372,14 @@ void TestMsgBoxCode::condition_data()
                "Dim Ergebnis As VbMsgBoxResult \r\nErgebnis = MsgBox (\"a\" & vbCrLf & \"b\", vbYesNo + "
                "vbMsgBoxHelpButton, , \"h.hlp\", 3)\r\n    'Auswertung\r\n    If Ergebnis = vbYes "
                "then\r\n\r\n    Else\r\n\r\n    End if");
+    QTest::addRow("complete help without arguments title omitted numeric")
+        << changed(changed(changed(base, complete), numeric),
+               [](BoxSettings &s) {
+                   s.Check_Title = 1;
+                   s.Check_Help = 1;
+               })
+        << QStringLiteral("Dim Ergebnis As VbMsgBoxResult \r\nErgebnis = MsgBox (\"Weiter?\", 16388)\r\n    "
+                          "'Auswertung\r\n    If Ergebnis = vbYes then\r\n\r\n    Else\r\n\r\n    End if");
     QTest::addRow("complete name trimmed")
         << changed(changed(base, complete), [](BoxSettings &s) { s.txt_Dim = QStringLiteral(" Antwort "); })
         << QStringLiteral(

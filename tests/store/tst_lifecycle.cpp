@@ -5,7 +5,9 @@
 #include "store/SettingsBatch.h"
 #include "store/TitleHistory.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
 
@@ -37,6 +39,12 @@ void writeNotesFile(const QByteArray &bytes)
     QFile file(NotesFile::path());
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 // A remembered store in which every key holds a value other than its default.
@@ -197,10 +205,14 @@ private slots:
     void overlongPromptIsHeldToLimit_data();
     void overlongPromptIsHeldToLimit();
     void resetWhileRememberedThenClose();
-    void resetLeavesBedingungByOptionNorm_data();
-    void resetLeavesBedingungByOptionNorm();
+    void resetLeavesBedingungDisabled_data();
+    void resetLeavesBedingungDisabled();
     void notesFollowCheckMemory_data();
     void notesFollowCheckMemory();
+    void damagedSettingsKeepNotes_data();
+    void damagedSettingsKeepNotes();
+    void unrememberedRunsKeepNotes();
+    void oversizedNotesFileIsLeftAlone();
     void toggles_data();
     void toggles();
 };
@@ -208,12 +220,12 @@ private slots:
 void TestLifecycle::firstStartTakesFixedPath()
 {
     TempHome home;
-    writeNotesFile("alte Notizen"); // not read on the fixed path
+    writeNotesFile("alte Notizen"); // read on the fixed path too: Check_Memory is set by default
     SettingsStore store;
     FakeWindow window(store);
     Lifecycle::startUp(store, window);
 
-    QCOMPARE(window.state(), fixedState());
+    QCOMPARE(window.state(), patched(fixedState(), {"notes=[alte Notizen]"}));
     QCOMPARE(window.enterItems(),
         (QStringList{
             QStringLiteral("mit vbCr"), QStringLiteral("mit vbCrLf"), QStringLiteral("mit Chr(13)")}));
@@ -244,9 +256,8 @@ void TestLifecycle::closingUnrememberedLeavesNoSection()
     QCOMPARE(store.readValue(
                  SettingsStore::application(), QStringLiteral("Nachbar"), QStringLiteral("K"), QString()),
         QStringLiteral("bleibt"));
-    // Check_Memory is set, so the notes file now holds this run's empty list.
-    QVERIFY(QFile::exists(home.notesFile()));
-    QCOMPARE(QFileInfo(home.notesFile()).size(), 0);
+    // Check_Memory is set, so the notes were loaded, and, not edited, stay as they were.
+    QCOMPARE(fileBytes(home.notesFile()), QByteArray("alte Notizen"));
 
     // A second close with nothing stored goes through quietly.
     Lifecycle::shutDown(store, window);
@@ -458,21 +469,20 @@ void TestLifecycle::resetWhileRememberedThenClose()
     Lifecycle::startUp(store, next);
     QCOMPARE(next.selectedOption(OptionGroup::Option_Norm), 3);
     QVERIFY(!next.menuChecked(MenuItem::Menü_Setup));
-    QCOMPARE(next.notes(), QString());
+    // Check_Memory stayed set: the notes come back on the fixed path too.
+    QCOMPARE(next.notes(), QStringLiteral("Notiz\r\nÄÖ"));
 }
 
-void TestLifecycle::resetLeavesBedingungByOptionNorm_data()
+void TestLifecycle::resetLeavesBedingungDisabled_data()
 {
     QTest::addColumn<int>("norm");
-    QTest::addColumn<bool>("enabled");
-    QTest::addRow("other member selected") << 3 << true;
-    QTest::addRow("member 6 selected") << 6 << false;
+    QTest::addRow("other member selected") << 3;
+    QTest::addRow("member 6 selected") << 6;
 }
 
-void TestLifecycle::resetLeavesBedingungByOptionNorm()
+void TestLifecycle::resetLeavesBedingungDisabled()
 {
     QFETCH(int, norm);
-    QFETCH(bool, enabled);
     TempHome home;
     SettingsStore store;
     FakeWindow window(store);
@@ -480,8 +490,9 @@ void TestLifecycle::resetLeavesBedingungByOptionNorm()
     window.setCheck(CheckBox::Check_IfThen, 1);
     window.selectOption(OptionGroup::Option_Norm, norm);
     Lifecycle::reset(store, window);
-    // The Option_Norm reaction comes after the Check_IfThen reaction when the member changes.
-    QCOMPARE(window.bedinungEnabled(), enabled);
+    // The Option_Norm reaction comes after the Check_IfThen reaction when the member changes; it
+    // leaves the box disabled, since the condition is off by then.
+    QVERIFY(!window.bedinungEnabled());
     QVERIFY(!window.conditionEnabled());
 }
 
@@ -514,6 +525,93 @@ void TestLifecycle::notesFollowCheckMemory()
     Lifecycle::shutDown(store, window);
     QFile notes(home.notesFile());
     QCOMPARE(notes.open(QIODevice::ReadOnly) ? notes.readAll() : QByteArray("<missing>"), file);
+}
+
+void TestLifecycle::damagedSettingsKeepNotes_data()
+{
+    // Each keeps "Option=True" from being read, so start-up takes the fixed path.
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<bool>("folder");
+    const QByteArray remembered = "[Parlanto]\nOption=True\nCheck_Memory=1\n";
+    QByteArray random;
+    for (int i = 0; i < 512; ++i)
+        random += char((i * 73 + 11) % 251);
+    QTest::addRow("random bytes") << random << false;
+    QTest::addRow("UTF-16") << QByteArray("\xFF\xFE")
+            + QByteArray(reinterpret_cast<const char *>(QString::fromLatin1(remembered).utf16()),
+                remembered.size() * 2)
+                            << false;
+    QTest::addRow("section in lower case") << QByteArray("[parlanto]\nOption=True\n") << false;
+    QTest::addRow("folder instead of the file") << QByteArray() << true;
+}
+
+void TestLifecycle::damagedSettingsKeepNotes()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(bool, folder);
+    TempHome home;
+    if (folder) {
+        QVERIFY(QDir().mkpath(home.settingsFile()));
+    } else {
+        QFile file(home.settingsFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(settings);
+    }
+    const QByteArray notes = "Notiz 1\r\nNotiz 2 \xC4\r\n";
+    writeNotesFile(notes);
+
+    SettingsStore store;
+    FakeWindow window(store);
+    Lifecycle::startUp(store, window);
+    QVERIFY(!window.menuChecked(MenuItem::Menü_Setup));
+    QCOMPARE(window.notes(), QStringLiteral("Notiz 1\r\nNotiz 2 Ä\r\n"));
+    Lifecycle::shutDown(store, window);
+    QCOMPARE(fileBytes(home.notesFile()), notes);
+}
+
+void TestLifecycle::unrememberedRunsKeepNotes()
+{
+    // "Einstellungen merken" off, the notes switch on: every run shows and keeps the notes.
+    TempHome home;
+    SettingsStore store;
+    {
+        FakeWindow first(store);
+        Lifecycle::startUp(store, first);
+        first.setNotes(QStringLiteral("erste Sitzung"));
+        Lifecycle::shutDown(store, first);
+    }
+    QCOMPARE(fileBytes(home.notesFile()), QByteArray("erste Sitzung"));
+    {
+        FakeWindow second(store);
+        Lifecycle::startUp(store, second);
+        QCOMPARE(second.notes(), QStringLiteral("erste Sitzung"));
+        Lifecycle::shutDown(store, second);
+    }
+    QCOMPARE(fileBytes(home.notesFile()), QByteArray("erste Sitzung"));
+}
+
+void TestLifecycle::oversizedNotesFileIsLeftAlone()
+{
+    TempHome home;
+    const qint64 size = 64 * 1024 * 1024 + 1;
+    {
+        QFile large(home.notesFile());
+        QVERIFY(large.open(QIODevice::WriteOnly));
+        QVERIFY(large.resize(size)); // sparse: takes no room on the disk
+    }
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("größer als 64 MiB")));
+    SettingsStore store;
+    FakeWindow window(store);
+    Lifecycle::startUp(store, window);
+    QCOMPARE(window.notes(), QString());
+    QVERIFY(window.notesKeeper().readOnly());
+    window.setNotes(QStringLiteral("neu"));
+    QVERIFY(Lifecycle::shutDown(store, window));
+    QCOMPARE(QFileInfo(home.notesFile()).size(), size);
+    // Nor is it removed when the notes are not to be kept.
+    window.setCheck(CheckBox::Check_Memory, 0);
+    QVERIFY(Lifecycle::shutDown(store, window));
+    QCOMPARE(QFileInfo(home.notesFile()).size(), size);
 }
 
 void TestLifecycle::toggles_data()

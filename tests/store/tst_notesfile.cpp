@@ -8,6 +8,7 @@
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #endif
 
 namespace {
@@ -37,6 +38,12 @@ private slots:
     void keepsWhatTheCodePageCannotHold();
     void readsBytesAsWritten_data();
     void readsBytesAsWritten();
+    void codePageTable_data();
+    void codePageTable();
+    void everyByteReadsBack_data();
+    void everyByteReadsBack();
+    void specialFilesAreNotRead_data();
+    void specialFilesAreNotRead();
     void missingFileGivesEmptyText();
     void clearCheckRemovesFile();
     void shorterListReplacesLongerFile();
@@ -103,6 +110,10 @@ void TestNotesFile::readsBytesAsWritten_data()
     QTest::addRow("byte 0x1A") << QByteArray("a\x1A") << QStringLiteral("a\x1A");
     QTest::addRow("marked UTF-8") << QByteArray("\xEF\xBB\xBF\xE2\x9C\x93\r\n") << QStringLiteral("✓\r\n");
     QTest::addRow("UTF-8 without mark") << QByteArray("\xC3\xA4") << QStringLiteral("Ã¤");
+    QTest::addRow("second mark kept") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx") << QStringLiteral("\uFEFFx");
+    // Not UTF-8 after all: every byte stays one character, nothing becomes U+FFFD.
+    QTest::addRow("invalid UTF-8 after the mark")
+        << QByteArray("\xEF\xBB\xBF\xE4rger\xFF") << QStringLiteral("ï»¿ärgerÿ");
 }
 
 void TestNotesFile::readsBytesAsWritten()
@@ -112,6 +123,89 @@ void TestNotesFile::readsBytesAsWritten()
     TempHome home;
     writeBytes(home.notesFile(), bytes);
     QCOMPARE(NotesFile::load(home.notesFile()), notes);
+}
+
+void TestNotesFile::codePageTable_data()
+{
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<int>("character");
+    const char16_t upper[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6,
+        0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D,
+        0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    for (int byte = 0x80; byte <= 0x9F; ++byte)
+        QTest::addRow("0x%X", byte) << byte << int(upper[byte - 0x80]);
+    QTest::addRow("0xA0") << 0xA0 << 0xA0;
+    QTest::addRow("0xFF") << 0xFF << 0xFF;
+}
+
+void TestNotesFile::codePageTable()
+{
+    // The five bytes Windows-1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for the
+    // control characters of the same number, so they too come back as they were.
+    QFETCH(int, byte);
+    QFETCH(int, character);
+    TempHome home;
+    writeBytes(home.notesFile(), QByteArray(1, char(byte)));
+    QCOMPARE(NotesFile::load(home.notesFile()), QString(QChar(char16_t(character))));
+    QVERIFY(NotesFile::save(home.notesFile(), QString(QChar(char16_t(character))), true));
+    QCOMPARE(bytesOf(home.notesFile()), QByteArray(1, char(byte)));
+}
+
+void TestNotesFile::everyByteReadsBack_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all += char(b);
+    QTest::addRow("all 256 bytes") << all;
+    QTest::addRow("mark, then no UTF-8") << QByteArray("\xEF\xBB\xBF") + all;
+    QTest::addRow("mark, cut UTF-8 sequence") << QByteArray("\xEF\xBB\xBF"
+                                                            "a\xE2\x9C");
+    QTest::addRow("mark, encoded surrogate") << QByteArray("\xEF\xBB\xBF\xED\xA0\x80");
+}
+
+void TestNotesFile::everyByteReadsBack()
+{
+    QFETCH(QByteArray, bytes);
+    TempHome home;
+    writeBytes(home.notesFile(), bytes);
+    QVERIFY(NotesFile::save(home.notesFile(), NotesFile::load(home.notesFile()), true));
+    QCOMPARE(bytesOf(home.notesFile()), bytes);
+}
+
+void TestNotesFile::specialFilesAreNotRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addRow("FIFO") << "fifo";
+    QTest::addRow("link to /dev/zero") << "zero";
+    QTest::addRow("link to a FIFO") << "fifo link";
+    QTest::addRow("larger than 64 MiB") << "large";
+}
+
+void TestNotesFile::specialFilesAreNotRead()
+{
+    // None of them may block or be read without end; each gives no text.
+    QFETCH(QString, kind);
+#ifdef Q_OS_UNIX
+    TempHome home;
+    const QByteArray path = QFile::encodeName(home.notesFile());
+    const QByteArray fifo = QFile::encodeName(home.dataPath() + QStringLiteral("/fifo"));
+    if (kind == u"fifo") {
+        QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+    } else if (kind == u"fifo link") {
+        QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+        QVERIFY(QFile::link(QFile::decodeName(fifo), home.notesFile()));
+    } else if (kind == u"zero") {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), home.notesFile())); // only ever read here
+    } else {
+        QFile large(home.notesFile());
+        QVERIFY(large.open(QIODevice::WriteOnly));
+        QVERIFY(large.resize(64 * 1024 * 1024 + 1)); // sparse: takes no room on the disk
+    }
+    QCOMPARE(NotesFile::load(home.notesFile()), QString());
+#else
+    QSKIP("needs FIFOs and /dev/zero");
+#endif
 }
 
 void TestNotesFile::missingFileGivesEmptyText()

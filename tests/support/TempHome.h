@@ -1,12 +1,15 @@
 #pragma once
 
+#include "store/StoreLocation.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QTemporaryDir>
 
 // Points XDG_CONFIG_HOME and XDG_DATA_HOME at fresh, empty folders for as long as it lives, so a
-// test sees a first start and leaves nothing behind. Create one per test function (or per
-// initTestCase) before anything reads the settings store or the notes file.
+// test sees a first start and leaves nothing behind; on Windows, where those variables mean
+// nothing, the store's test root does the same (a registry key of the test's own). Create one per
+// test function (or per initTestCase) before anything reads the settings store or the notes file.
 class TempHome {
 public:
     TempHome()
@@ -18,11 +21,13 @@ public:
         root.mkpath(QStringLiteral("data"));
         qputenv("XDG_CONFIG_HOME", configPath().toLocal8Bit());
         qputenv("XDG_DATA_HOME", dataPath().toLocal8Bit());
+        StoreLocation::setTestRoot(m_dir.path());
     }
     ~TempHome()
     {
         qputenv("XDG_CONFIG_HOME", m_oldConfig);
         qputenv("XDG_DATA_HOME", m_oldData);
+        StoreLocation::setTestRoot(QString());
     }
     TempHome(const TempHome &) = delete;
     TempHome &operator=(const TempHome &) = delete;

@@ -1,89 +1,45 @@
 #pragma once
 
+#include "RecordingDialogs.h"
 #include "TempHome.h"
-#include "gen/LiveTest.h"
 #include "store/SettingsStore.h"
-#include "ui/MainWindow.h"
-#include "ui/VbDialogs.h"
+#include "ui/window/MainWindow.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <memory>
-#include <variant>
+#include <type_traits>
 #include <vector>
-
-// Dialogs that record what the window asks them to show and answer at once. Each call also notes
-// what txt_Ergebnis(0) held at that moment, so a test can tell whether the code was written before
-// or after the dialog.
-class RecordingDialogs : public VbDialogs {
-public:
-    using Call = std::variant<MsgBoxCall, InputBoxCall>;
-
-    int msgBox(QWidget *parent, const MsgBoxCall &call) override
-    {
-        calls.emplace_back(call);
-        resultsWhenShown.push_back(resultText(parent));
-        return 1;
-    }
-    std::optional<QString> inputBox(QWidget *parent, const InputBoxCall &call) override
-    {
-        calls.emplace_back(call);
-        resultsWhenShown.push_back(resultText(parent));
-        return QStringLiteral("answer");
-    }
-
-    std::vector<MsgBoxCall> msgBoxes() const
-    {
-        std::vector<MsgBoxCall> found;
-        for (const Call &call : calls) {
-            if (const auto *box = std::get_if<MsgBoxCall>(&call))
-                found.push_back(*box);
-        }
-        return found;
-    }
-    std::vector<InputBoxCall> inputBoxes() const
-    {
-        std::vector<InputBoxCall> found;
-        for (const Call &call : calls) {
-            if (const auto *box = std::get_if<InputBoxCall>(&call))
-                found.push_back(*box);
-        }
-        return found;
-    }
-
-    std::vector<Call> calls;
-    QStringList resultsWhenShown;
-
-private:
-    static QString resultText(QWidget *parent)
-    {
-        const auto *result
-            = parent ? parent->findChild<QPlainTextEdit *>(QStringLiteral("txt_Ergebnis(0)")) : nullptr;
-        return result ? result->toPlainText() : QString();
-    }
-};
 
 // A fresh settings store and a main window on it, as at a first start, with recording dialogs.
 struct WindowFixture {
-    WindowFixture()
+    WindowFixture() { start(); }
+
+    // Closes the window, which runs its shut-down, and starts a new one on the same store.
+    void restart()
     {
-        auto recording = std::make_unique<RecordingDialogs>();
-        dialogs = recording.get();
-        window = std::make_unique<MainWindow>(std::move(recording));
+        window->close();
+        window.reset();
+        start();
     }
 
+    // The control of that name. A name the window does not have fails the test, naming the
+    // control; the test then goes on with a stand-in of the same type, so it ends without a crash.
     template <typename T> T *find(const QString &name) const
     {
-        T *widget = window->findChild<T *>(name);
-        if (!widget)
-            qWarning("no control %s", qPrintable(name));
-        return widget;
+        if (T *control = window->findChild<T *>(name))
+            return control;
+        QTest::qFail(
+            qPrintable(QStringLiteral("the window has no control %1").arg(name)), __FILE__, __LINE__);
+        return standIn<T>();
     }
     QRadioButton *option(const QString &name) const { return find<QRadioButton>(name); }
     QCheckBox *checkBox(const QString &name) const { return find<QCheckBox>(name); }
@@ -112,4 +68,25 @@ struct WindowFixture {
     SettingsStore store;
     RecordingDialogs *dialogs = nullptr;
     std::unique_ptr<MainWindow> window;
+
+private:
+    void start()
+    {
+        auto recording = std::make_unique<RecordingDialogs>();
+        dialogs = recording.get();
+        window = std::make_unique<MainWindow>(std::move(recording));
+    }
+
+    template <typename T> T *standIn() const
+    {
+        if constexpr (std::is_same_v<T, QAbstractButton>) {
+            return standIn<QPushButton>();
+        } else {
+            auto *control = new T;
+            m_standIns.emplace_back(control);
+            return control;
+        }
+    }
+
+    mutable std::vector<std::unique_ptr<QObject>> m_standIns;
 };

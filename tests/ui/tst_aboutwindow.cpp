@@ -1,7 +1,10 @@
-#include "ui/AboutWindow.h"
-#include "ui/InfoActions.h"
-#include "ui/LinkLabel.h"
-#include "ui/UrlOpener.h"
+#include "ModalAnswer.h"
+#include "RecordingOpener.h"
+#include "ui/about/AboutWindow.h"
+#include "ui/about/InfoActions.h"
+#include "ui/dialogs/VbMessageBox.h"
+#include "ui/widgets/LinkLabel.h"
+#include "ui/widgets/UrlOpener.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -9,48 +12,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 
 namespace {
-
-// Stands in for the browser while it lives: records every address and, if asked, what the
-// screen's pointer was at that moment.
-class RecordingOpener {
-public:
-    explicit RecordingOpener(bool accept = true)
-        : m_previous(replaceUrlOpener([this, accept](const QUrl &url) {
-            urls.append(url);
-            const QCursor *cursor = QGuiApplication::overrideCursor();
-            shapes.append(cursor ? cursor->shape() : Qt::ArrowCursor);
-            return accept;
-        }))
-    {
-    }
-    ~RecordingOpener() { replaceUrlOpener(m_previous); }
-    RecordingOpener(const RecordingOpener &) = delete;
-    RecordingOpener &operator=(const RecordingOpener &) = delete;
-
-    QList<QUrl> urls;
-    QList<Qt::CursorShape> shapes;
-
-private:
-    UrlOpener m_previous;
-};
-
-// Runs answer on the next modal dialog as soon as it is on screen.
-void whenModalShows(std::function<void(QWidget *)> answer)
-{
-    auto *poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            poll->deleteLater();
-            poll->stop();
-            answer(modal);
-        }
-    });
-    poll->start(10);
-}
 
 struct Observed {
     QString objectName;
@@ -76,6 +39,7 @@ private slots:
     void makerPages();
     void pointerReturnsWhenTheDesktopFails();
     void helpArgumentNote();
+    void helpArgumentNoteWrapsAtAReadableWidth();
 };
 
 void TestAboutWindow::versionText_data()
@@ -108,7 +72,7 @@ void TestAboutWindow::openingTwiceShowsTheSameVersion()
 
     QList<Observed> seen;
     for (int opening = 0; opening < 2; ++opening) {
-        whenModalShows([&seen](QWidget *modal) {
+        const auto look = [&seen](QDialog *modal) {
             Observed observed;
             observed.objectName = modal->objectName();
             if (auto *strip = modal->findChild<QWidget *>(QStringLiteral("roLabel")))
@@ -120,8 +84,8 @@ void TestAboutWindow::openingTwiceShowsTheSameVersion()
             seen.append(observed);
             if (auto *okay = modal->findChild<QPushButton *>(QStringLiteral("cmdOK")))
                 QTest::mouseClick(okay, Qt::LeftButton);
-        });
-        showAboutWindow(&window);
+        };
+        answerModal<QDialog>(look, [&window] { showAboutWindow(&window); });
     }
 
     QCOMPARE(seen.size(), 2);
@@ -264,6 +228,18 @@ void TestAboutWindow::helpArgumentNote()
     QCOMPARE(note.title, QStringLiteral("Parlanto"));
     QVERIFY(!note.helpFile);
     QVERIFY(!note.helpContext);
+}
+
+void TestAboutWindow::helpArgumentNoteWrapsAtAReadableWidth()
+{
+    VbMessageBox box(::helpArgumentNote());
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const auto *prompt = box.findChild<QLabel *>(QStringLiteral("prompt"));
+    QVERIFY(prompt);
+    // About 400 pixels, not one line per paragraph: each paragraph of the note takes several lines.
+    QVERIFY2(prompt->width() <= 400 && prompt->width() > 300, qPrintable(QString::number(prompt->width())));
+    QVERIFY(prompt->text().count(QLatin1Char('\n')) >= 8);
 }
 
 QTEST_MAIN(TestAboutWindow)

@@ -1,28 +1,16 @@
 // The copy command: clipboard, notes list with its time-stamped header, title history, notice.
 
-#include "../store/FakeWindow.h"
+#include "FakeWindow.h"
+#include "RecordingDialogs.h"
 #include "TempHome.h"
 #include "store/TitleHistory.h"
-#include "ui/CopyCommand.h"
-#include "ui/VbDialogs.h"
+#include "ui/window/CopyCommand.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
 
 namespace {
-
-class RecordingDialogs : public VbDialogs {
-public:
-    int msgBox(QWidget *, const MsgBoxCall &call) override
-    {
-        shown.push_back(call);
-        return 1;
-    }
-    std::optional<QString> inputBox(QWidget *, const InputBoxCall &) override { return std::nullopt; }
-
-    std::vector<MsgBoxCall> shown;
-};
 
 const QDateTime christmasEve(QDate(2003, 12, 24), QTime(18, 5, 9));
 const QString header = QStringLiteral("--- Erzeugt am 24.12.2003 18:05:09 ") + QString(64, QLatin1Char('-'));
@@ -108,13 +96,14 @@ private slots:
         QCOMPARE(window.titleList(), QStringList{QStringLiteral("Frage")});
         QCOMPARE(window.text(TextField::Text_Titel), QStringLiteral("  Frage  "));
 
+        const std::vector<MsgBoxCall> shown = dialogs.msgBoxes();
         if (noNotice) {
-            QVERIFY(dialogs.shown.empty());
+            QVERIFY(shown.empty());
         } else {
-            QCOMPARE(dialogs.shown.size(), size_t(1));
-            QCOMPARE(dialogs.shown[0].prompt, QStringLiteral("Code wurde kopiert."));
-            QCOMPARE(dialogs.shown[0].style, 64);
-            QCOMPARE(dialogs.shown[0].title, QStringLiteral("Parlanto"));
+            QCOMPARE(shown.size(), size_t(1));
+            QCOMPARE(shown[0].prompt, QStringLiteral("Code wurde kopiert."));
+            QCOMPARE(shown[0].style, 64);
+            QCOMPARE(shown[0].title, QStringLiteral("Parlanto"));
         }
     }
 };

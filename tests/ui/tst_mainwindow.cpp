@@ -1,15 +1,17 @@
 // The main window as a whole: its controls and captions, its frame, the state of a first start,
 // and what a run of SetzeMSGBOX shows and writes.
 
+#include "ControlState.h"
+#include "ModalAnswer.h"
 #include "WindowFixture.h"
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTimer>
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -28,6 +30,7 @@ private slots:
     void codeTextHasCrLfBreaks();
     void tabsWithoutCodeLeaveTheResults();
     void closingRunsShutDownOnce();
+    void rememberedRestartKeepsEveryField();
     void realDialogsShowTheTest();
 };
 
@@ -353,6 +356,84 @@ void TestMainWindow::closingRunsShutDownOnce()
     QCOMPARE(f.store.read(SettingKey::Button), QStringLiteral("4"));
 }
 
+void TestMainWindow::rememberedRestartKeepsEveryField()
+{
+    WindowFixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    const QStringList firstStart = controlState(*f.window);
+    // Keys for ASCII, an input method for the rest, as a German keyboard layout would have it.
+    const auto typeInto = [](QWidget *box, const QString &text) {
+        box->setFocus();
+        for (const QChar c : text) {
+            if (c.unicode() < 0x80) {
+                QTest::keyClicks(box, QString(c));
+            } else {
+                QInputMethodEvent composed;
+                composed.setCommitString(QString(c));
+                QApplication::sendEvent(box, &composed);
+            }
+        }
+    };
+
+    // Every field away from its first-start value, by clicks and keystrokes, with the settings
+    // remembered. Check_Memory stays set, so that the notes are kept too.
+    f.action("Menü_Setup")->trigger();
+    f.action("NoMsgbox_Zwischenablage")->trigger();
+    f.option("Option_MsgBox(1)")->click();
+    f.titleBox()->lineEdit()->selectAll();
+    typeInto(f.titleBox(), QStringLiteral("  Frage, \"dringend\"  "));
+    f.checkBox("Check_Title")->click();
+    QPlainTextEdit *prompt = f.textBox("Text_MSGBOX");
+    prompt->selectAll();
+    typeInto(prompt, QStringLiteral(" Zeile 1 "));
+    QTest::keyClick(prompt, Qt::Key_Return);
+    QTest::keyClick(prompt, Qt::Key_Return);
+    typeInto(prompt, QStringLiteral("Zeile; 3 = ü # "));
+    f.find<QComboBox>("Combo_Enter")->setCurrentIndex(2);
+    f.option("Option_Button(3)")->click();
+    f.option("Option_Symbol(64)")->click();
+    f.option("Option_Standartfläche(768)")->click();
+    f.checkBox("Check_vbMsgBoxRight")->click();
+    f.checkBox("Check_RightToLeft")->click();
+    f.checkBox("Check_Help")->click();
+    typeInto(f.lineEdit("txt_Helpfile"), QStringLiteral("C:\\Hilfe\\a b.chm"));
+    typeInto(f.lineEdit("txt_Context"), QStringLiteral("-7"));
+    f.tabs()->setCurrentIndex(1);
+    typeInto(f.lineEdit("Text_Vorgabe"), QStringLiteral("@Variant(x)"));
+    f.option("Option_Default(9)")->click();
+    typeInto(f.lineEdit("txt_XPos"), QStringLiteral("1440"));
+    typeInto(f.lineEdit("txt_YPos"), QStringLiteral("--"));
+    f.tabs()->setCurrentIndex(2);
+    f.checkBox("Check_IfThen")->click();
+    f.option("Option_InputBoxBedingung(5)")->click();
+    f.option("Option_Norm(6)")->click();
+    typeInto(f.lineEdit("Text_Bedinung"), QStringLiteral("Ja"));
+    f.checkBox("Check_Komplett")->click();
+    f.lineEdit("txt_Dim")->selectAll();
+    typeInto(f.lineEdit("txt_Dim"), QStringLiteral("Wahl X"));
+    f.tabs()->setCurrentIndex(4);
+    f.checkBox("Check_VBCodeListe")->click();
+    typeInto(f.textBox("Liste_Lager"), QStringLiteral("Notiz"));
+    QTest::keyClick(f.textBox("Liste_Lager"), Qt::Key_Return);
+    typeInto(f.textBox("Liste_Lager"), QStringLiteral("Ärger ✓"));
+    f.tabs()->setCurrentIndex(0);
+
+    const QStringList before = controlState(*f.window);
+    for (int i = 0; i < before.size(); ++i) {
+        if (!before.at(i).startsWith(QLatin1String("Check_Memory=")))
+            QVERIFY2(before.at(i) != firstStart.at(i), qPrintable(before.at(i)));
+    }
+    const QString notes = f.window->notes();
+    const QString code = f.window->codeText();
+    QCOMPARE(notes, QStringLiteral("Notiz\r\nÄrger ✓"));
+
+    f.restart();
+    QCOMPARE(controlState(*f.window), before);
+    QCOMPARE(f.window->notes(), notes);
+    QCOMPARE(f.window->codeText(), code);
+}
+
 void TestMainWindow::realDialogsShowTheTest()
 {
     TempHome home;
@@ -362,27 +443,14 @@ void TestMainWindow::realDialogsShowTheTest()
 
     QString shownTitle;
     bool shown = false;
-    QTimer answer;
-    connect(&answer, &QTimer::timeout, &window, [&] {
-        if (QWidget *dialog = QApplication::activeModalWidget()) {
-            shown = true;
-            shownTitle = dialog->windowTitle();
-            dialog->close();
-        }
-    });
-    answer.start(20);
-    QTimer giveUp;
-    giveUp.setSingleShot(true);
-    connect(&giveUp, &QTimer::timeout, &window, [] {
-        if (QWidget *dialog = QApplication::activeModalWidget())
-            dialog->close();
-    });
-    giveUp.start(5000);
-
-    window.findChild<QPushButton *>(QStringLiteral("cmd_Test"))->click();
-    answer.stop();
-    if (!shown)
-        QSKIP("the dialogs show nothing yet");
+    const auto answer = [&](QDialog *dialog) {
+        shown = true;
+        shownTitle = dialog->windowTitle();
+        dialog->close();
+    };
+    answerModal<QDialog>(
+        answer, [&window] { window.findChild<QPushButton *>(QStringLiteral("cmd_Test"))->click(); });
+    QVERIFY2(shown, "the test button showed no dialog");
     QCOMPARE(shownTitle, QStringLiteral("Hallo Welt"));
     QCOMPARE(window.codeText(), QStringLiteral("MsgBox \"Hallo Welt\", vbOKOnly, \"Hallo Welt\""));
 }

@@ -1,4 +1,4 @@
-#include "ui/ResourcePictures.h"
+#include "ui/widgets/ResourcePictures.h"
 
 #include <QFile>
 #include <QIcon>

@@ -1,25 +1,32 @@
 #include "ModalAnswer.h"
-#include "ui/VbDialogs.h"
-#include "ui/VbMessageBox.h"
+#include "RecordingOpener.h"
+#include "gen/VbConstants.h"
+#include "ui/dialogs/VbDialogs.h"
+#include "ui/dialogs/VbMessageBox.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <functional>
 
-using namespace VbResult;
+using namespace Vb;
 
 namespace {
 
@@ -52,11 +59,17 @@ QList<QPushButton *> buttonsOnScreen(VbMessageBox *box)
     return buttons;
 }
 
+// A button's caption as it reads, without the mark of its access key.
+QString shownCaption(const QPushButton *button)
+{
+    return QString(button->text()).remove(QLatin1Char('&'));
+}
+
 QStringList captionsOf(const QList<QPushButton *> &buttons)
 {
     QStringList captions;
     for (const QPushButton *button : buttons)
-        captions << button->text();
+        captions << shownCaption(button);
     return captions;
 }
 
@@ -125,38 +138,58 @@ void TestVbMessageBox::buttonSets_data()
 {
     QTest::addColumn<int>("style");
     QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QString>("accessKeys"); // the underlined letter of each button; "-": none
 
-    QTest::addRow("vbOKOnly") << 0 << QStringList{"OK"};
-    QTest::addRow("vbOKCancel") << 1 << QStringList{"OK", "Abbrechen"};
-    QTest::addRow("vbAbortRetryIgnore") << 2 << QStringList{"Abbrechen", "Wiederholen", "Ignorieren"};
-    QTest::addRow("vbYesNoCancel") << 3 << QStringList{"Ja", "Nein", "Abbrechen"};
-    QTest::addRow("vbYesNo") << 4 << QStringList{"Ja", "Nein"};
-    QTest::addRow("vbRetryCancel") << 5 << QStringList{"Wiederholen", "Abbrechen"};
-    QTest::addRow("vbOKOnly + help") << 16384 << QStringList{"OK", "Hilfe"};
-    QTest::addRow("vbYesNoCancel + help") << 3 + 16384 << QStringList{"Ja", "Nein", "Abbrechen", "Hilfe"};
-    QTest::addRow("set 7 is no set: OK alone") << 7 << QStringList{"OK"};
+    QTest::addRow("vbOKOnly") << 0 << QStringList{"OK"} << "-";
+    QTest::addRow("vbOKCancel") << 1 << QStringList{"OK", "Abbrechen"} << "--";
+    QTest::addRow("vbAbortRetryIgnore")
+        << 2 << QStringList{"Abbrechen", "Wiederholen", "Ignorieren"} << "AWI";
+    QTest::addRow("vbYesNoCancel") << 3 << QStringList{"Ja", "Nein", "Abbrechen"} << "JN-";
+    QTest::addRow("vbYesNo") << 4 << QStringList{"Ja", "Nein"} << "JN";
+    QTest::addRow("vbRetryCancel") << 5 << QStringList{"Wiederholen", "Abbrechen"} << "W-";
+    QTest::addRow("vbOKOnly + help") << 16384 << QStringList{"OK", "Hilfe"} << "--";
+    QTest::addRow("vbYesNoCancel + help")
+        << 3 + 16384 << QStringList{"Ja", "Nein", "Abbrechen", "Hilfe"} << "JN--";
+    QTest::addRow("set 7 is no set: OK alone") << 7 << QStringList{"OK"} << "-";
 }
 
 void TestVbMessageBox::buttonSets()
 {
     QFETCH(int, style);
     QFETCH(QStringList, captions);
+    QFETCH(QString, accessKeys);
 
     QStringList shown;
+    QString underlined;
     QStringList clipped;
+    QStringList plainLooking;
     QSet<int> widths;
     runMessageBox(callWithStyle(style), [&](VbMessageBox *box) {
         for (QPushButton *button : buttonsOnScreen(box)) {
-            shown << button->text();
+            const QString caption = shownCaption(button);
+            shown << caption;
+            const int mark = int(button->text().indexOf(QLatin1Char('&')));
+            underlined += mark >= 0 ? button->text().at(mark + 1) : QLatin1Char('-');
             widths << button->width();
             if (button->width() < button->sizeHint().width()
-                || button->fontMetrics().horizontalAdvance(button->text()) >= button->width())
-                clipped << button->text();
+                || button->fontMetrics().horizontalAdvance(caption) >= button->width())
+                clipped << caption;
+            // The access key's letter is drawn underlined.
+            if (mark >= 0) {
+                const QString text = button->text();
+                const QImage withMark = button->grab().toImage();
+                button->setText(caption);
+                if (button->grab().toImage() == withMark)
+                    plainLooking << caption;
+                button->setText(text);
+            }
         }
         clickFirst(box);
     });
     QCOMPARE(shown, captions);
+    QCOMPARE(underlined, accessKeys);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(", ")));
+    QVERIFY2(plainLooking.isEmpty(), qPrintable(plainLooking.join(", ")));
     QCOMPARE(widths.size(), 1); // all buttons of a box are equally wide
 }
 
@@ -166,19 +199,19 @@ void TestVbMessageBox::clickResults_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("result");
 
-    QTest::addRow("OKOnly/OK") << 0 << "OK" << vbOK;
-    QTest::addRow("OKCancel/OK") << 1 << "OK" << vbOK;
-    QTest::addRow("OKCancel/Abbrechen") << 1 << "Abbrechen" << vbCancel;
-    QTest::addRow("AbortRetryIgnore/Abbrechen") << 2 << "Abbrechen" << vbAbort;
-    QTest::addRow("AbortRetryIgnore/Wiederholen") << 2 << "Wiederholen" << vbRetry;
-    QTest::addRow("AbortRetryIgnore/Ignorieren") << 2 << "Ignorieren" << vbIgnore;
-    QTest::addRow("YesNoCancel/Ja") << 3 << "Ja" << vbYes;
-    QTest::addRow("YesNoCancel/Nein") << 3 << "Nein" << vbNo;
-    QTest::addRow("YesNoCancel/Abbrechen") << 3 << "Abbrechen" << vbCancel;
-    QTest::addRow("YesNo/Ja") << 4 << "Ja" << vbYes;
-    QTest::addRow("YesNo/Nein") << 4 << "Nein" << vbNo;
-    QTest::addRow("RetryCancel/Wiederholen") << 5 << "Wiederholen" << vbRetry;
-    QTest::addRow("RetryCancel/Abbrechen") << 5 << "Abbrechen" << vbCancel;
+    QTest::addRow("OKOnly/OK") << 0 << "OK" << int(vbOK);
+    QTest::addRow("OKCancel/OK") << 1 << "OK" << int(vbOK);
+    QTest::addRow("OKCancel/Abbrechen") << 1 << "Abbrechen" << int(vbCancel);
+    QTest::addRow("AbortRetryIgnore/Abbrechen") << 2 << "Abbrechen" << int(vbAbort);
+    QTest::addRow("AbortRetryIgnore/Wiederholen") << 2 << "Wiederholen" << int(vbRetry);
+    QTest::addRow("AbortRetryIgnore/Ignorieren") << 2 << "Ignorieren" << int(vbIgnore);
+    QTest::addRow("YesNoCancel/Ja") << 3 << "Ja" << int(vbYes);
+    QTest::addRow("YesNoCancel/Nein") << 3 << "Nein" << int(vbNo);
+    QTest::addRow("YesNoCancel/Abbrechen") << 3 << "Abbrechen" << int(vbCancel);
+    QTest::addRow("YesNo/Ja") << 4 << "Ja" << int(vbYes);
+    QTest::addRow("YesNo/Nein") << 4 << "Nein" << int(vbNo);
+    QTest::addRow("RetryCancel/Wiederholen") << 5 << "Wiederholen" << int(vbRetry);
+    QTest::addRow("RetryCancel/Abbrechen") << 5 << "Abbrechen" << int(vbCancel);
 }
 
 void TestVbMessageBox::clickResults()
@@ -189,7 +222,7 @@ void TestVbMessageBox::clickResults()
 
     const int answered = runMessageBox(callWithStyle(style | 16384), [&](VbMessageBox *box) {
         for (QPushButton *button : box->buttons()) {
-            if (button->text() == caption)
+            if (shownCaption(button) == caption)
                 QTest::mouseClick(button, Qt::LeftButton);
         }
     });
@@ -202,15 +235,15 @@ void TestVbMessageBox::defaultButton_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("enterResult"); // 0: Enter asks for help and the box stays open
 
-    QTest::addRow("YesNoCancel default 1") << 3 << "Ja" << vbYes;
-    QTest::addRow("YesNoCancel default 2") << 3 + 256 << "Nein" << vbNo;
-    QTest::addRow("YesNoCancel default 3") << 3 + 512 << "Abbrechen" << vbCancel;
-    QTest::addRow("AbortRetryIgnore default 3") << 2 + 512 << "Ignorieren" << vbIgnore;
+    QTest::addRow("YesNoCancel default 1") << 3 << "Ja" << int(vbYes);
+    QTest::addRow("YesNoCancel default 2") << 3 + 256 << "Nein" << int(vbNo);
+    QTest::addRow("YesNoCancel default 3") << 3 + 512 << "Abbrechen" << int(vbCancel);
+    QTest::addRow("AbortRetryIgnore default 3") << 2 + 512 << "Ignorieren" << int(vbIgnore);
     QTest::addRow("YesNoCancel + help default 4 is Hilfe") << 3 + 768 + 16384 << "Hilfe" << 0;
     QTest::addRow("OKCancel + help default 3 is Hilfe") << 1 + 512 + 16384 << "Hilfe" << 0;
     QTest::addRow("OKOnly + help default 2 is Hilfe") << 256 + 16384 << "Hilfe" << 0;
-    QTest::addRow("YesNo default 3 names no button") << 4 + 512 << "Ja" << vbYes;
-    QTest::addRow("YesNoCancel default 4 without help") << 3 + 768 << "Ja" << vbYes;
+    QTest::addRow("YesNo default 3 names no button") << 4 + 512 << "Ja" << int(vbYes);
+    QTest::addRow("YesNoCancel default 4 without help") << 3 + 768 << "Ja" << int(vbYes);
 }
 
 void TestVbMessageBox::defaultButton()
@@ -225,10 +258,10 @@ void TestVbMessageBox::defaultButton()
     const int answered = runMessageBox(callWithStyle(style), [&](VbMessageBox *box) {
         for (QPushButton *button : box->buttons()) {
             if (button->isDefault())
-                defaults << button->text();
+                defaults << shownCaption(button);
         }
         if (auto *button = qobject_cast<QPushButton *>(QApplication::focusWidget()))
-            focused = button->text();
+            focused = shownCaption(button);
         QTest::keyClick(focusOf(box), Qt::Key_Return);
         openAfterEnter = box->isVisible();
         if (openAfterEnter)
@@ -246,13 +279,13 @@ void TestVbMessageBox::escapeAndCloseBox_data()
     QTest::addColumn<int>("style");
     QTest::addColumn<int>("escapeResult"); // 0: Escape and the close box do nothing
 
-    QTest::addRow("OKOnly gives OK") << 0 << vbOK;
-    QTest::addRow("OKCancel gives Cancel") << 1 << vbCancel;
+    QTest::addRow("OKOnly gives OK") << 0 << int(vbOK);
+    QTest::addRow("OKCancel gives Cancel") << 1 << int(vbCancel);
     QTest::addRow("AbortRetryIgnore stays open") << 2 << 0;
-    QTest::addRow("YesNoCancel gives Cancel") << 3 << vbCancel;
+    QTest::addRow("YesNoCancel gives Cancel") << 3 << int(vbCancel);
     QTest::addRow("YesNo stays open") << 4 << 0;
-    QTest::addRow("RetryCancel gives Cancel") << 5 << vbCancel;
-    QTest::addRow("OKOnly + help gives OK") << 16384 << vbOK;
+    QTest::addRow("RetryCancel gives Cancel") << 5 << int(vbCancel);
+    QTest::addRow("OKOnly + help gives OK") << 16384 << int(vbOK);
 }
 
 void TestVbMessageBox::escapeAndCloseBox()
@@ -286,10 +319,10 @@ void TestVbMessageBox::accessKeys_data()
     QTest::addColumn<QKeyCombination>("keys");
     QTest::addColumn<int>("result");
 
-    QTest::addRow("YesNo: N") << 4 << QKeyCombination(Qt::Key_N) << vbNo;
-    QTest::addRow("YesNoCancel: Alt+J") << 3 << QKeyCombination(Qt::AltModifier, Qt::Key_J) << vbYes;
-    QTest::addRow("AbortRetryIgnore: W") << 2 << QKeyCombination(Qt::Key_W) << vbRetry;
-    QTest::addRow("AbortRetryIgnore: A is Abort") << 2 << QKeyCombination(Qt::Key_A) << vbAbort;
+    QTest::addRow("YesNo: N") << 4 << QKeyCombination(Qt::Key_N) << int(vbNo);
+    QTest::addRow("YesNoCancel: Alt+J") << 3 << QKeyCombination(Qt::AltModifier, Qt::Key_J) << int(vbYes);
+    QTest::addRow("AbortRetryIgnore: W") << 2 << QKeyCombination(Qt::Key_W) << int(vbRetry);
+    QTest::addRow("AbortRetryIgnore: A is Abort") << 2 << QKeyCombination(Qt::Key_A) << int(vbAbort);
 }
 
 void TestVbMessageBox::accessKeys()
@@ -308,48 +341,84 @@ void TestVbMessageBox::help_data()
     QTest::addColumn<int>("style");
     QTest::addColumn<QString>("helpFile"); // empty: none passed
     QTest::addColumn<bool>("byF1");
-    QTest::addColumn<bool>("opens");
+    QTest::addColumn<bool>("fileThere");
+    QTest::addColumn<bool>("desktopOpens");
+    QTest::addColumn<QString>("message"); // what the box about a failure says; empty: no box
 
-    QTest::addRow("Hilfe with a file") << 16384 << "hilfe/parlanto.chm" << false << true;
-    QTest::addRow("F1 with a file") << 16384 << "hilfe/parlanto.chm" << true << true;
-    QTest::addRow("F1 with a file, no Hilfe button") << 1 << "hilfe/parlanto.chm" << true << true;
-    QTest::addRow("Hilfe without a file") << 16384 << QString() << false << false;
-    QTest::addRow("F1 without a file") << 16384 << QString() << true << false;
+    QTest::addRow("Hilfe with a file") << 16384 << "hilfe/parlanto.chm" << false << true << true << "";
+    QTest::addRow("F1 with a file") << 16384 << "hilfe/parlanto.chm" << true << true << true << "";
+    QTest::addRow("F1 with a file, no Hilfe button")
+        << 1 << "hilfe/parlanto.chm" << true << true << true << "";
+    QTest::addRow("Hilfe without a file") << 16384 << QString() << false << false << true << "";
+    QTest::addRow("F1 without a file") << 16384 << QString() << true << false << true << "";
+    QTest::addRow("file missing") << 16384 << "hilfe/parlanto.chm" << false << false << true
+                                  << "Die Hilfedatei wurde nicht gefunden:\n%1";
+    QTest::addRow("file missing, F1")
+        << 1 << "fehlt.hlp" << true << false << true << "Die Hilfedatei wurde nicht gefunden:\n%1";
+    QTest::addRow("desktop cannot open it") << 16384 << "hilfe/parlanto.chm" << false << true << false
+                                            << "Die Hilfedatei konnte nicht geöffnet werden:\n%1";
 }
 
+// A relative help file is looked up in the working directory, here a folder of the test's own.
 void TestVbMessageBox::help()
 {
     QFETCH(int, style);
     QFETCH(QString, helpFile);
     QFETCH(bool, byF1);
-    QFETCH(bool, opens);
+    QFETCH(bool, fileThere);
+    QFETCH(bool, desktopOpens);
+    QFETCH(QString, message);
+
+    QTemporaryDir folder;
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.path()));
+    const auto back = qScopeGuard([&before] { QDir::setCurrent(before); });
+    const QString fullPath = QDir(folder.path()).absoluteFilePath(helpFile);
+    if (fileThere) {
+        QVERIFY(QDir(folder.path()).mkpath(QFileInfo(fullPath).path()));
+        QFile file(fullPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
 
     MsgBoxCall call = callWithStyle(style);
     if (!helpFile.isEmpty()) {
         call.helpFile = helpFile;
         call.helpContext = 12.0;
     }
-    QList<QUrl> opened;
+    const RecordingOpener opener(desktopOpens);
     bool openAfterHelp = false;
+    QString shownMessage;
     const int answered = runMessageBox(call, [&](VbMessageBox *box) {
-        box->setUrlOpener([&opened](const QUrl &url) {
-            opened << url;
-            return true;
-        });
-        if (byF1) {
-            QTest::keyClick(focusOf(box), Qt::Key_F1);
+        const auto askForHelp = [&] {
+            if (byF1) {
+                QTest::keyClick(focusOf(box), Qt::Key_F1);
+            } else {
+                QPushButton *help = box->findChild<QPushButton *>(QStringLiteral("Hilfe"));
+                QVERIFY(help);
+                QTest::mouseClick(help, Qt::LeftButton);
+            }
+        };
+        if (message.isEmpty()) {
+            askForHelp();
         } else {
-            QPushButton *help = box->findChild<QPushButton *>(QStringLiteral("Hilfe"));
-            QVERIFY(help);
-            QTest::mouseClick(help, Qt::LeftButton);
+            answerModal<QMessageBox>(
+                [&](QMessageBox *failure) {
+                    shownMessage = failure->text();
+                    failure->accept();
+                },
+                [&] {
+                    askForHelp();
+                    return 0;
+                });
         }
         openAfterHelp = box->isVisible();
         clickFirst(box);
     });
     QVERIFY(openAfterHelp);
     QCOMPARE(answered, vbOK);
-    const QList<QUrl> expected{QUrl::fromLocalFile(QDir::current().absoluteFilePath(helpFile))};
-    QCOMPARE(opened, opens ? expected : QList<QUrl>());
+    const QList<QUrl> expected{QUrl::fromLocalFile(fullPath)};
+    QCOMPARE(opener.urls, fileThere && !helpFile.isEmpty() ? expected : QList<QUrl>());
+    QCOMPARE(shownMessage, message.isEmpty() ? QString() : message.arg(QDir::toNativeSeparators(fullPath)));
 }
 
 void TestVbMessageBox::icon_data()

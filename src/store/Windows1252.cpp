@@ -1,0 +1,57 @@
+#include "Windows1252.h"
+
+#include <array>
+
+namespace Windows1252 {
+
+namespace {
+
+// 0x80 to 0x9F; every other byte is the character of the same number.
+constexpr std::array<char16_t, 32> upperControls{
+    u'\u20AC', u'\u0081', u'\u201A', u'\u0192', u'\u201E', u'\u2026', u'\u2020', u'\u2021', // 80
+    u'\u02C6', u'\u2030', u'\u0160', u'\u2039', u'\u0152', u'\u008D', u'\u017D', u'\u008F', // 88
+    u'\u0090', u'\u2018', u'\u2019', u'\u201C', u'\u201D', u'\u2022', u'\u2013', u'\u2014', // 90
+    u'\u02DC', u'\u2122', u'\u0161', u'\u203A', u'\u0153', u'\u009D', u'\u017E', u'\u0178', // 98
+};
+
+char16_t charOf(uchar byte)
+{
+    return byte >= 0x80 && byte <= 0x9F ? upperControls[byte - 0x80] : char16_t(byte);
+}
+
+std::optional<uchar> byteOf(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return uchar(c);
+    for (size_t i = 0; i < upperControls.size(); ++i) {
+        if (upperControls[i] == c)
+            return uchar(0x80 + i);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QString decode(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const char byte : bytes)
+        *out++ = QChar(charOf(uchar(byte)));
+    return text;
+}
+
+std::optional<QByteArray> encode(QStringView text)
+{
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char *out = bytes.data();
+    for (const QChar c : text) {
+        const std::optional<uchar> byte = byteOf(c.unicode());
+        if (!byte)
+            return std::nullopt;
+        *out++ = char(*byte);
+    }
+    return bytes;
+}
+
+} // namespace Windows1252

@@ -1,0 +1,96 @@
+#include "ui/widgets/PromptEdit.h"
+
+#include "ui/widgets/TextBoxBreaks.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextCursor>
+
+namespace {
+
+// Length of widget text in the prompt's own form, where a line break is CR LF.
+int crlfLength(const QString &text)
+{
+    int length = text.size();
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\n') || c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            ++length;
+    }
+    return length;
+}
+
+} // namespace
+
+PromptEdit::PromptEdit(QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+}
+
+int PromptEdit::promptLength() const
+{
+    return crlfLength(toPlainText());
+}
+
+int PromptEdit::roomLeft() const
+{
+    return m_maxLength - promptLength() + crlfLength(textCursor().selectedText());
+}
+
+QString PromptEdit::fitted(QString text) const
+{
+    text = TextBoxBreaks::toWidget(text);
+    int room = roomLeft();
+    int keep = 0;
+    for (; keep < text.size(); ++keep) {
+        const int cost = text.at(keep) == QLatin1Char('\n') ? 2 : 1;
+        if (cost > room)
+            break;
+        room -= cost;
+    }
+    text.truncate(keep);
+    return text;
+}
+
+void PromptEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (!isReadOnly()) {
+        QString typed;
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            typed = QStringLiteral("\n");
+        else if (!(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) && !event->text().isEmpty()
+            && event->text().at(0).isPrint())
+            typed = event->text();
+        if (!typed.isEmpty() && crlfLength(typed) > roomLeft()) {
+            event->accept();
+            QApplication::beep();
+            return;
+        }
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void PromptEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    const QString commit = event->commitString();
+    if (!commit.isEmpty() && crlfLength(commit) > roomLeft()) {
+        QInputMethodEvent cut(event->preeditString(), event->attributes());
+        cut.setCommitString(fitted(commit), event->replacementStart(), event->replacementLength());
+        QPlainTextEdit::inputMethodEvent(&cut);
+        return;
+    }
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+void PromptEdit::insertFromMimeData(const QMimeData *source)
+{
+    if (isReadOnly() || !source->hasText())
+        return;
+    const QString text = fitted(source->text());
+    if (text.isEmpty())
+        return;
+    QTextCursor cursor = textCursor();
+    cursor.insertText(text);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}

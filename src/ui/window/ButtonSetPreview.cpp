@@ -1,0 +1,105 @@
+#include "ui/window/ButtonSetPreview.h"
+
+#include "ui/dialogs/VbMessageBox.h"
+#include "ui/widgets/Palette.h"
+
+#include <QCoreApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QWidget>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ButtonSetPreview", text);
+}
+
+// One small font for the whole miniature: every further size or weight costs the window's start
+// another font to load.
+QFont miniatureFont(const QWidget &look)
+{
+    QFont font = look.font();
+    font.setPointSizeF(6.75);
+    return font;
+}
+
+} // namespace
+
+QPixmap ButtonSetPreview::picture(int set, const QWidget &look)
+{
+    if (set < 0 || set >= setCount)
+        return {};
+    const qreal ratio = look.devicePixelRatioF();
+    QPixmap &cached = m_pictures[set];
+    if (!cached.isNull() && qFuzzyCompare(cached.devicePixelRatio(), ratio))
+        return cached;
+
+    const QStringList buttons = VbMessageBox::buttonCaptions(set);
+    const QFont font = miniatureFont(look);
+    const QFontMetrics metrics(font);
+    constexpr int buttonHeight = 15;
+    constexpr int buttonGap = 4;
+    int buttonWidth = 40;
+    for (const QString &caption : buttons)
+        buttonWidth = qMax(buttonWidth, metrics.horizontalAdvance(caption) + 10);
+    const int rowWidth = int(buttons.size()) * buttonWidth + (int(buttons.size()) - 1) * buttonGap;
+
+    const QSize size = pictureSize();
+    const int boxWidth = qMin(size.width() - 2, qMax(rowWidth + 16, 110));
+    const QRect box((size.width() - boxWidth) / 2, 0, boxWidth, size.height() - 1);
+
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+
+    // Frame and face of the little window.
+    const QPalette &palette = look.palette();
+    painter.setPen(palette.color(QPalette::Mid));
+    painter.setBrush(palette.color(QPalette::Window));
+    painter.drawRect(box);
+
+    // Title bar with a close box.
+    const QRect titleBar(box.left() + 1, box.top() + 1, box.width() - 1, 12);
+    QLinearGradient gradient(titleBar.topLeft(), titleBar.topRight());
+    gradient.setColorAt(0, Palette::navy());
+    gradient.setColorAt(1, QColor(16, 132, 208));
+    painter.fillRect(titleBar, gradient);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(titleBar.adjusted(4, 0, -14, 0), Qt::AlignLeft | Qt::AlignVCenter, tr("Titel"));
+    const QRect closeBox(titleBar.right() - 10, titleBar.top() + 2, 8, 7);
+    painter.fillRect(closeBox, palette.color(QPalette::Button));
+    painter.setPen(palette.color(QPalette::ButtonText));
+    painter.drawLine(closeBox.topLeft() + QPoint(2, 1), closeBox.bottomRight() - QPoint(2, 1));
+    painter.drawLine(closeBox.bottomLeft() + QPoint(2, -1), closeBox.topRight() + QPoint(-2, 1));
+
+    // A short prompt.
+    painter.setPen(palette.color(QPalette::WindowText));
+    painter.drawText(QRect(box.left() + 8, titleBar.bottom() + 1, box.width() - 16, 12),
+        Qt::AlignLeft | Qt::AlignVCenter, tr("Hallo Welt"));
+
+    // The buttons, drawn by the style as real push buttons.
+    int x = box.left() + (box.width() - rowWidth) / 2;
+    const int y = box.bottom() - buttonHeight - 3;
+    for (int i = 0; i < buttons.size(); ++i) {
+        QStyleOptionButton option;
+        option.initFrom(&look);
+        option.state = QStyle::State_Enabled | QStyle::State_Raised;
+        if (i == 0)
+            option.features |= QStyleOptionButton::DefaultButton;
+        option.rect = QRect(x, y, buttonWidth, buttonHeight);
+        option.text = buttons.at(i);
+        option.fontMetrics = metrics;
+        look.style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, &look);
+        painter.setPen(palette.color(QPalette::ButtonText));
+        painter.drawText(option.rect, Qt::AlignCenter, option.text);
+        x += buttonWidth + buttonGap;
+    }
+    painter.end();
+    cached = pixmap;
+    return cached;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+
+class QWidget;
+class SettingsStore;
+class VbDialogs;
+class WindowControls;
+
+// The copy command behind cmd_Copy: the code goes to the clipboard, under a time-stamped header
+// into the notes list when Check_VBCodeListe is set, the title into the history, and a notice
+// confirms it unless NoMsgbox_Zwischenablage is checked.
+struct CopyContext {
+    SettingsStore &store;
+    WindowControls &window;
+    VbDialogs &dialogs;
+    QWidget *parent = nullptr;
+};
+
+void runCopyCommand(
+    const CopyContext &context, const QString &code, const QDateTime &now, const QLocale &locale);
+
+// What a copy adds to the notes list: two CR LF pairs after a list that holds anything, the
+// header line, CR LF and the code.
+QString notesEntry(const QString &notes, const QString &code, const QDateTime &now, const QLocale &locale);
+
+// The notes list after appending code under its header.
+QString notesWithCode(const QString &notes, const QString &code, const QDateTime &now, const QLocale &locale);

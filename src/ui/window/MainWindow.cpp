@@ -1,0 +1,432 @@
+#include "ui/window/MainWindow.h"
+
+#include "gen/Generator.h"
+#include "gen/LiveTest.h"
+#include "gen/VbConstants.h"
+#include "store/ControlReactions.h"
+#include "store/Lifecycle.h"
+#include "store/StoreLog.h"
+#include "store/StoreNotice.h"
+#include "ui/about/InfoActions.h"
+#include "ui/dialogs/SaveProblemBoxes.h"
+#include "ui/dialogs/VbDialogs.h"
+#include "ui/widgets/DigitFilter.h"
+#include "ui/widgets/DigitValidator.h"
+#include "ui/widgets/FramePlacement.h"
+#include "ui/widgets/Palette.h"
+#include "ui/widgets/TextBoxBreaks.h"
+#include "ui/widgets/UndoableEdit.h"
+#include "ui/window/ControlTables.h"
+#include "ui/window/CopyCommand.h"
+#include "ui/window/ReadBackCommand.h"
+#include "ui/window/WindowLook.h"
+#include "ui_MainWindow.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QLocale>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+// The client area below the menu bar, 7470 x 7620 twips.
+constexpr QSize clientSize(498, 508);
+
+} // namespace
+
+MainWindow::MainWindow(std::unique_ptr<VbDialogs> dialogs, QWidget *parent)
+    : QMainWindow(parent)
+    , m_ui(std::make_unique<Ui::MainWindow>())
+    , m_dialogs(std::move(dialogs))
+{
+    std::future<WindowLook::DrawnPictures> pictures = WindowLook::drawPictures(devicePixelRatioF());
+    m_ui->setupUi(this);
+    m_tables = std::make_unique<ControlTables>(*m_ui);
+    WindowLook::apply(*m_ui, *this, std::move(pictures));
+
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+        | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
+    centreOnScreen();
+
+    m_ui->Text_Titel->setCompleter(nullptr); // the box offers its list, it does not complete what is typed
+    m_digitFilter = new DigitFilter(this);
+    for (QLineEdit *box : {m_ui->txt_XPos, m_ui->txt_YPos, m_ui->txt_Context}) {
+        box->installEventFilter(m_digitFilter);
+        DigitValidator::attach(box);
+    }
+
+    wireOptionGroups();
+    wireCheckBoxes();
+    wireTexts();
+    wireCommands();
+    wireMenus();
+
+    // What will not be saved in this run is told once the window is up.
+    StoreNotice::setHandler([window = QPointer<MainWindow>(this)](const QString &text) {
+        if (window)
+            QTimer::singleShot(0, window, [window, text] { SaveProblemBoxes::showNotice(window, text); });
+    });
+
+    // The window's load reaction.
+    Lifecycle::startUp(m_store, *this);
+    focusTitle(); // so that typing goes into the title at once, as after a reset
+}
+
+MainWindow::~MainWindow()
+{
+    StoreNotice::setHandler({});
+}
+
+void MainWindow::centreOnScreen()
+{
+    // Centred by its frame and never above or left of the free area: on a screen too small for
+    // it, the title bar stays in reach.
+    FramePlacement::place(this, [this](const QMargins &frame) {
+        return FramePlacement::centred(size().grownBy(frame), screen()->availableGeometry());
+    });
+}
+
+void MainWindow::closeUnattended()
+{
+    m_unattended = true;
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // The unload reaction runs once, however often the window is asked to close, unless the user
+    // keeps the window open because the notes could not be saved.
+    if (m_shutDownDone) {
+        event->accept();
+        return;
+    }
+    bool saved = Lifecycle::shutDown(m_store, *this);
+    while (!saved) {
+        const QString reason = notesKeeper().failure();
+        if (m_unattended) {
+            qCCritical(lcNotes).noquote()
+                << tr("Die Notizen konnten nicht gespeichert werden: %1.").arg(reason);
+            break;
+        }
+        switch (SaveProblemBoxes::askOnClose(this, reason)) {
+        case SaveProblemBoxes::CloseAnswer::Retry:
+            saved = notesKeeper().save(*this);
+            break;
+        case SaveProblemBoxes::CloseAnswer::Cancel:
+            event->ignore();
+            return;
+        case SaveProblemBoxes::CloseAnswer::QuitWithoutSaving:
+            saved = true;
+            break;
+        }
+    }
+    m_shutDownDone = true;
+    event->accept();
+}
+
+// ---- Wiring ----------------------------------------------------------------------------------
+
+void MainWindow::wireOptionGroups()
+{
+    // A group reacts when one of its members becomes selected, by a click or by the program.
+    for (int i = 0; i < optionGroupCount; ++i) {
+        connect(m_tables->group(OptionGroup(i)), &QButtonGroup::idToggled, this,
+            [this, group = OptionGroup(i)](int index, bool selected) {
+                if (selected)
+                    optionReaction(group, index);
+            });
+    }
+    for (const auto &[index, picture] : m_tables->pictureLogos()) {
+        const int symbol = index;
+        connect(picture, &PictureBox::clicked, this,
+            [this, symbol] { selectOption(OptionGroup::Option_Symbol, symbol); });
+    }
+}
+
+void MainWindow::wireCheckBoxes()
+{
+    for (const ControlReaction &row : ControlReactions::table()) {
+        const auto *box = std::get_if<CheckBox>(&row.control);
+        if (!box)
+            continue;
+        QCheckBox *widget = m_tables->checkBox(*box);
+        connect(widget, &QCheckBox::stateChanged, this, [this, control = *box, widget](int state) {
+            // A greyed value set by the program does not make the box three-state for the user.
+            if (state != Qt::PartiallyChecked)
+                widget->setTristate(false);
+            checkReaction(control);
+        });
+    }
+}
+
+void MainWindow::wireTexts()
+{
+    connect(
+        m_ui->Text_Titel, &QComboBox::editTextChanged, this, [this] { textReaction(TextField::Text_Titel); });
+    connect(m_ui->Text_MSGBOX, &QPlainTextEdit::textChanged, this,
+        [this] { textReaction(TextField::Text_MSGBOX); });
+    for (const ControlReaction &row : ControlReactions::table()) {
+        const auto *field = std::get_if<TextField>(&row.control);
+        if (QLineEdit *box = field ? m_tables->lineEdit(*field) : nullptr)
+            connect(box, &QLineEdit::textChanged, this, [this, control = *field] { textReaction(control); });
+    }
+    connect(m_ui->Combo_Enter, &QComboBox::currentIndexChanged, this, [this] { enterReaction(); });
+    connect(m_ui->SSTab, &QTabWidget::currentChanged, this, [this](int tab) {
+        WindowLook::loadPagePictures(*m_ui, tab, *this);
+        regenerate();
+    });
+}
+
+void MainWindow::wireCommands()
+{
+    connect(m_ui->cmd_Test, &QPushButton::clicked, this, [this] { SetzeMSGBOX(true); });
+    connect(m_ui->cmd_Copy, &QPushButton::clicked, this, [this] {
+        runCopyCommand(
+            {m_store, *this, *m_dialogs, this}, codeText(), QDateTime::currentDateTime(), QLocale::system());
+    });
+    connect(m_ui->cmd_Ende, &QPushButton::clicked, this, &QWidget::close);
+    connect(
+        m_ui->cmd_Löschen, &QPushButton::clicked, this, [this] { UndoableEdit::clear(m_ui->Liste_Lager); });
+    connect(m_ui->cmd_HelpFile, &QPushButton::clicked, this,
+        [this] { m_dialogs->msgBox(this, helpArgumentNote()); });
+    connect(m_ui->Logo, &PictureBox::clicked, this, [this] { showAboutWindow(this); });
+}
+
+void MainWindow::wireMenus()
+{
+    // A checkable action toggles its own mark before it reports the click; the reactions decide
+    // the mark themselves, so that toggle is taken back first.
+    const auto onClick = [this](QAction *action, auto reaction) {
+        connect(action, &QAction::triggered, this, [action, reaction](bool checked) {
+            if (action->isCheckable())
+                action->setChecked(!checked);
+            reaction();
+        });
+    };
+    onClick(m_ui->Menü_Setup, [this] { Lifecycle::toggleRemember(m_store, *this); });
+    onClick(m_ui->Menü_Reset, [this] { Lifecycle::reset(m_store, *this); });
+    onClick(m_ui->NoMsgbox_Zwischenablage, [this] { Lifecycle::toggleNoCopyNotice(m_store, *this); });
+    onClick(m_ui->Copyright, [this] { showAboutWindow(this); });
+    onClick(m_ui->CodeEinlesen, [this] { runReadBackCommand(*this, *m_dialogs, this); });
+    for (int index = 0; index < 2; ++index) {
+        onClick(m_tables->codeForm()[index], [this, index] { codeFormReaction(index); });
+        onClick(m_tables->internetTo()[index], [index] { openMakerPage(index); });
+    }
+}
+
+// ---- Reactions -------------------------------------------------------------------------------
+
+// Each reaction runs the control's own step, if it has one, and ends as the table of control
+// reactions says: saving at once, regenerating.
+
+void MainWindow::optionReaction(OptionGroup group, int index)
+{
+    switch (group) {
+    case OptionGroup::Option_MsgBox:
+        codeFormReaction(index);
+        regenerate(); // the option regenerates once more after the pair's reaction
+        return;
+    case OptionGroup::Option_Button:
+        runButtonReaction(index);
+        return;
+    case OptionGroup::Option_Default:
+        defaultKindReaction(index);
+        break;
+    case OptionGroup::Option_Norm:
+        normReaction(index);
+        break;
+    default:
+        break;
+    }
+    ControlReactions::finish(m_store, *this, group, index);
+}
+
+void MainWindow::checkReaction(CheckBox box)
+{
+    switch (box) {
+    case CheckBox::Check_Title:
+        titleSwitchReaction();
+        break;
+    case CheckBox::Check_IfThen:
+        runIfThenReaction();
+        break;
+    case CheckBox::Check_Help:
+        helpFieldsReaction();
+        break;
+    default:
+        break;
+    }
+    ControlReactions::finish(m_store, *this, box, check(box));
+}
+
+void MainWindow::textReaction(TextField field)
+{
+    if (field == TextField::txt_Dim)
+        removeBlanksFromName();
+    ControlReactions::finish(m_store, *this, field, 0);
+}
+
+void MainWindow::enterReaction()
+{
+    ControlReactions::finish(m_store, *this, DropDownList::Combo_Enter, enterPosition());
+}
+
+void MainWindow::codeFormReaction(int index)
+{
+    for (QAction *item : m_tables->codeForm())
+        item->setChecked(false);
+    m_tables->codeForm()[index]->setChecked(true);
+    // Selecting the partner option runs its reaction, which comes back here once; the second
+    // time the option is already selected and nothing further is raised.
+    selectOption(OptionGroup::Option_MsgBox, index);
+    ControlReactions::finish(m_store, *this, OptionGroup::Option_MsgBox, index);
+}
+
+void MainWindow::runButtonReaction(int index)
+{
+    // The preview is shown between the save and the regeneration.
+    ControlReactions::saveAtOnce(m_store, OptionGroup::Option_Button, index);
+    m_ui->Picture_SymbolSOLL->setPixmap(m_preview.picture(index, *this));
+    ControlReactions::regenerate(*this, OptionGroup::Option_Button);
+}
+
+void MainWindow::runIfThenReaction()
+{
+    const bool on = isSet(check(CheckBox::Check_IfThen));
+    m_ui->txt_Dim->setEnabled(on);
+    // The operator group has one member fewer than the value group; its missing seventh member
+    // is simply passed over.
+    const QButtonGroup *operators = m_tables->group(OptionGroup::Option_InputBoxBedingung);
+    const QButtonGroup *values = m_tables->group(OptionGroup::Option_Norm);
+    for (int i = 0; i < int(values->buttons().size()); ++i) {
+        if (QAbstractButton *operatorOption = operators->button(i))
+            operatorOption->setEnabled(on);
+        if (QAbstractButton *valueOption = values->button(i))
+            valueOption->setEnabled(on);
+    }
+    if (on) {
+        if (values->checkedId() == Vb::customComparedValue) {
+            m_ui->Text_Bedinung->setEnabled(true);
+            Palette::setBackground(m_ui->Text_Bedinung, Palette::white());
+        }
+        m_ui->Check_Komplett->setEnabled(true);
+        Palette::setBackground(m_ui->txt_Dim, Palette::white());
+    } else {
+        m_ui->Text_Bedinung->setEnabled(false);
+        Palette::setBackground(m_ui->Text_Bedinung, palette().color(QPalette::Window));
+        m_ui->Check_Komplett->setEnabled(false);
+        Palette::setBackground(m_ui->txt_Dim, palette().color(QPalette::Window));
+    }
+}
+
+void MainWindow::normReaction(int index)
+{
+    // The box follows its group: while the condition is off it stays disabled whatever is selected.
+    const bool own = index == Vb::customComparedValue && isSet(check(CheckBox::Check_IfThen));
+    m_ui->Text_Bedinung->setEnabled(own);
+    Palette::setBackground(m_ui->Text_Bedinung, own ? Palette::white() : palette().color(QPalette::Window));
+}
+
+void MainWindow::titleSwitchReaction()
+{
+    const bool omitted = isSet(check(CheckBox::Check_Title));
+    m_ui->Text_Titel->setEnabled(!omitted);
+    Palette::setBackground(m_ui->Text_Titel, omitted ? palette().color(QPalette::Window) : Palette::white());
+}
+
+void MainWindow::helpFieldsReaction()
+{
+    const bool on = isSet(check(CheckBox::Check_Help));
+    // Hiding keeps what was typed into the two fields.
+    for (QWidget *widget : {static_cast<QWidget *>(m_ui->txt_Helpfile),
+             static_cast<QWidget *>(m_ui->txt_Context), static_cast<QWidget *>(m_tables->labelHilfe()[0]),
+             static_cast<QWidget *>(m_tables->labelHilfe()[1]), static_cast<QWidget *>(m_ui->cmd_HelpFile)})
+        widget->setVisible(on);
+}
+
+void MainWindow::defaultKindReaction(int index)
+{
+    const bool typed = index == 2; // "Handwert": the default value is typed into Text_Vorgabe
+    m_ui->Text_Vorgabe->setEnabled(typed);
+    Palette::setBackground(m_ui->Text_Vorgabe, typed ? Palette::white() : Palette::lightGrey());
+}
+
+void MainWindow::removeBlanksFromName()
+{
+    QLineEdit *name = m_ui->txt_Dim;
+    const QString typed = name->text();
+    if (!typed.contains(QLatin1Char(' ')))
+        return;
+    // Setting the shortened text raises this reaction again; it finds no blank and stops.
+    const int caret = name->cursorPosition();
+    const int blanksBeforeCaret = int(typed.left(caret).count(QLatin1Char(' ')));
+    name->setText(QString(typed).remove(QLatin1Char(' ')));
+    name->setCursorPosition(caret - blanksBeforeCaret);
+}
+
+// ---- Code generation -------------------------------------------------------------------------
+
+void MainWindow::SetzeMSGBOX(bool MSGBOX_Mel)
+{
+    const BoxSettings settings = snapshot();
+    const GeneratedCode generated = generateCode(settings);
+    if (generated.txt_Dim != settings.txt_Dim)
+        m_ui->txt_Dim->setText(generated.txt_Dim); // its reaction removes blanks and starts no run
+
+    if (!generated.code) {
+        if (MSGBOX_Mel)
+            m_dialogs->msgBox(this, wrongTabCall());
+        return;
+    }
+
+    std::optional<VbError> pending;
+    if (MSGBOX_Mel) {
+        // The answer to the test dialog is of no interest; the code stays as it was built.
+        if (settings.SSTab == 1) {
+            const auto call = inputBoxTestCall(settings, QDateTime::currentDateTime(), QLocale::system());
+            if (const auto *error = std::get_if<VbError>(&call))
+                pending = *error;
+            else
+                m_dialogs->inputBox(this, std::get<InputBoxCall>(call));
+        } else {
+            const auto call = msgBoxTestCall(settings);
+            if (const auto *error = std::get_if<VbError>(&call))
+                pending = *error;
+            else
+                m_dialogs->msgBox(this, std::get<MsgBoxCall>(call));
+        }
+    }
+
+    writeResult(*generated.code);
+    if (pending)
+        m_dialogs->msgBox(this, errorBoxCall(*pending));
+}
+
+void MainWindow::writeResult(const QString &code)
+{
+    const QString shown = TextBoxBreaks::toWidget(code);
+    for (QPlainTextEdit *result : m_tables->results()) {
+        // Writing the same text again would only lose the user's selection in the box.
+        if (TextBoxBreaks::fromWidget(result) != code)
+            result->setPlainText(shown);
+    }
+}
+
+QString MainWindow::codeText() const
+{
+    return TextBoxBreaks::fromWidget(m_tables->results()[0]);
+}
+
+void MainWindow::regenerate()
+{
+    SetzeMSGBOX(false);
+}
+
+void MainWindow::focusTitle()
+{
+    m_ui->Text_Titel->setFocus();
+}

@@ -1,0 +1,221 @@
+// The main window as the sequences and the generator see it: the WindowControls operations and
+// the BoxSettings snapshot, each on the real widgets.
+
+#include "store/TitleHistory.h"
+#include "ui/widgets/DigitValidator.h"
+#include "ui/widgets/TextBoxBreaks.h"
+#include "ui/widgets/UndoableEdit.h"
+#include "ui/window/ControlTables.h"
+#include "ui/window/MainWindow.h"
+#include "ui_MainWindow.h"
+
+#include <QButtonGroup>
+#include <QSignalBlocker>
+
+namespace {
+
+int vbCheckValue(Qt::CheckState state)
+{
+    switch (state) {
+    case Qt::Unchecked:
+        return 0;
+    case Qt::Checked:
+        return 1;
+    case Qt::PartiallyChecked:
+        return 2;
+    }
+    return 0;
+}
+
+} // namespace
+
+BoxSettings MainWindow::snapshot() const
+{
+    BoxSettings s;
+    s.txt_Dim = m_ui->txt_Dim->text();
+    s.Check_Title = check(CheckBox::Check_Title);
+    s.Text_Titel = m_ui->Text_Titel->currentText();
+    s.Text_MSGBOX = TextBoxBreaks::fromWidget(m_ui->Text_MSGBOX);
+    s.Combo_Enter = m_ui->Combo_Enter->currentIndex();
+    s.SSTab = m_ui->SSTab->currentIndex();
+    s.Option_Button = selectedOption(OptionGroup::Option_Button);
+    s.Option_Symbol = selectedOption(OptionGroup::Option_Symbol);
+    s.Check_Help = check(CheckBox::Check_Help);
+    s.txt_Helpfile = m_ui->txt_Helpfile->text();
+    s.txt_Context = m_ui->txt_Context->text();
+    s.Option_Standartfläche = selectedOption(OptionGroup::Option_Standartfläche);
+    s.Check_RightToLeft = check(CheckBox::Check_RightToLeft);
+    s.Check_vbMsgBoxRight = check(CheckBox::Check_vbMsgBoxRight);
+    s.Check_IfThen = check(CheckBox::Check_IfThen);
+    s.Option_InputBoxBedingung = selectedOption(OptionGroup::Option_InputBoxBedingung);
+    s.Option_Norm = selectedOption(OptionGroup::Option_Norm);
+    s.Text_Bedinung = m_ui->Text_Bedinung->text();
+    s.Check_Komplett = check(CheckBox::Check_Komplett);
+    s.MsgBox_Codelaenge = menuChecked(MenuItem::MsgBox_Codelaenge0);
+    s.Option_Default = selectedOption(OptionGroup::Option_Default);
+    s.Text_Vorgabe = m_ui->Text_Vorgabe->text();
+    s.txt_XPos = m_ui->txt_XPos->text();
+    s.txt_YPos = m_ui->txt_YPos->text();
+    return s;
+}
+
+bool MainWindow::selectOption(OptionGroup group, int index)
+{
+    QAbstractButton *member = m_tables->group(group)->button(index);
+    if (!member)
+        return false;
+    member->setChecked(true); // raises the group's reaction only when the member was not selected
+    return true;
+}
+
+std::optional<int> MainWindow::selectedOption(OptionGroup group) const
+{
+    const int index = m_tables->group(group)->checkedId();
+    return index == -1 ? std::nullopt : std::optional<int>(index);
+}
+
+bool MainWindow::setCheck(CheckBox box, int value)
+{
+    QCheckBox *widget = m_tables->checkBox(box);
+    switch (value) {
+    case 0:
+        widget->setCheckState(Qt::Unchecked);
+        return true;
+    case 1:
+        widget->setCheckState(Qt::Checked);
+        return true;
+    case 2:
+        widget->setCheckState(Qt::PartiallyChecked);
+        return true;
+    default:
+        return false;
+    }
+}
+
+int MainWindow::check(CheckBox box) const
+{
+    return vbCheckValue(m_tables->checkBox(box)->checkState());
+}
+
+void MainWindow::setText(TextField field, const QString &text)
+{
+    // Setting a text always raises the box's change reaction, also when the text stays the same.
+    switch (field) {
+    case TextField::Text_Titel:
+        if (m_ui->Text_Titel->currentText() == text)
+            textReaction(field);
+        else
+            m_ui->Text_Titel->setEditText(text);
+        return;
+    case TextField::Text_MSGBOX:
+        if (TextBoxBreaks::fromWidget(m_ui->Text_MSGBOX) == text)
+            textReaction(field);
+        else
+            m_ui->Text_MSGBOX->setPlainText(TextBoxBreaks::toWidget(text));
+        return;
+    default:
+        break;
+    }
+    QLineEdit *box = m_tables->lineEdit(field);
+    if (box->text() == text)
+        textReaction(field);
+    else
+        DigitValidator::setProgramText(box, text); // the digit filter does not filter the program
+}
+
+QString MainWindow::text(TextField field) const
+{
+    switch (field) {
+    case TextField::Text_Titel:
+        return m_ui->Text_Titel->currentText();
+    case TextField::Text_MSGBOX:
+        return TextBoxBreaks::fromWidget(m_ui->Text_MSGBOX);
+    default:
+        return m_tables->lineEdit(field)->text();
+    }
+}
+
+void MainWindow::setMenuChecked(MenuItem item, bool checked)
+{
+    m_tables->menuItem(item)->setChecked(checked);
+}
+
+bool MainWindow::menuChecked(MenuItem item) const
+{
+    return m_tables->menuItem(item)->isChecked();
+}
+
+void MainWindow::addEnterItem(const QString &line)
+{
+    // Adding a line selects nothing: a combo box would select its first line by itself.
+    QComboBox *combo = m_ui->Combo_Enter;
+    const QSignalBlocker blocker(combo);
+    const int selected = combo->currentIndex();
+    combo->addItem(line);
+    combo->setCurrentIndex(selected);
+}
+
+bool MainWindow::selectEnterPosition(int position)
+{
+    QComboBox *combo = m_ui->Combo_Enter;
+    if (position < 0 || position >= combo->count())
+        return false;
+    if (combo->currentIndex() == position)
+        enterReaction(); // the list's reaction runs on every selection
+    else
+        combo->setCurrentIndex(position);
+    return true;
+}
+
+int MainWindow::enterPosition() const
+{
+    return m_ui->Combo_Enter->currentIndex();
+}
+
+void MainWindow::clearTitleList()
+{
+    QComboBox *combo = m_ui->Text_Titel;
+    const QSignalBlocker blocker(combo);
+    const QString kept = combo->currentText();
+    combo->clear();
+    combo->setEditText(kept);
+}
+
+void MainWindow::addTitleListItem(const QString &title)
+{
+    QComboBox *combo = m_ui->Text_Titel;
+    const QSignalBlocker blocker(combo);
+    const QString kept = combo->currentText();
+    int position = 0;
+    while (position < combo->count() && !TitleHistory::listedBefore(title, combo->itemText(position)))
+        ++position;
+    combo->insertItem(position, title);
+    combo->setCurrentIndex(-1);
+    combo->setEditText(kept);
+}
+
+void MainWindow::setNotes(const QString &text)
+{
+    m_ui->Liste_Lager->setPlainText(TextBoxBreaks::toWidget(text));
+}
+
+QString MainWindow::notes() const
+{
+    return TextBoxBreaks::fromWidget(m_ui->Liste_Lager);
+}
+
+void MainWindow::appendNotes(const QString &text)
+{
+    UndoableEdit::append(m_ui->Liste_Lager, TextBoxBreaks::toWidget(text));
+}
+
+void MainWindow::setNotesReadOnly(bool readOnly)
+{
+    m_ui->Liste_Lager->setReadOnly(readOnly);
+    m_ui->cmd_Löschen->setEnabled(!readOnly);
+}
+
+void MainWindow::selectTab(int index)
+{
+    m_ui->SSTab->setCurrentIndex(index);
+}

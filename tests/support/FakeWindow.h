@@ -1,0 +1,222 @@
+#pragma once
+
+#include "ControlState.h"
+#include "store/ControlReactions.h"
+#include "store/SettingsStore.h"
+#include "store/TitleHistory.h"
+#include "store/WindowControls.h"
+
+#include <QList>
+#include <QStringList>
+#include <algorithm>
+#include <map>
+
+// A window without widgets for the sequences: it holds the controls' values as the window
+// definition creates them and runs the reactions that matter to the store the way the real window
+// does (an option reaction only when a new member is selected, a check box's only when its value
+// changes, a text's on every set). What a reaction saves and whether it regenerates comes from the
+// window's own table of control reactions. Every call and reaction is appended to log(); state()
+// lists the values a restart must bring back.
+class FakeWindow : public WindowControls {
+public:
+    explicit FakeWindow(SettingsStore &store)
+        : m_store(store)
+    {
+        m_options[OptionGroup::Option_Button] = 0;
+        m_options[OptionGroup::Option_Symbol] = 0;
+        m_options[OptionGroup::Option_Standartfläche] = 0;
+        m_options[OptionGroup::Option_Default] = 2;
+        m_texts[TextField::txt_Dim] = QStringLiteral("Ergebnis");
+        m_menu[MenuItem::MsgBox_Codelaenge0] = true;
+    }
+
+    bool selectOption(OptionGroup group, int index) override
+    {
+        if (!members(group).contains(index))
+            return false;
+        m_log << QStringLiteral("select %1 %2").arg(ControlReactions::nameOf(group)).arg(index);
+        if (m_options[group] == index)
+            return true;
+        m_options[group] = index;
+        optionReaction(group, index);
+        return true;
+    }
+    std::optional<int> selectedOption(OptionGroup group) const override
+    {
+        const auto it = m_options.find(group);
+        return it == m_options.end() ? std::nullopt : it->second;
+    }
+
+    bool setCheck(CheckBox box, int value) override
+    {
+        if (value < 0 || value > 2)
+            return false;
+        if (m_checks[box] == value)
+            return true;
+        m_checks[box] = value;
+        checkReaction(box, value);
+        return true;
+    }
+    int check(CheckBox box) const override
+    {
+        const auto it = m_checks.find(box);
+        return it == m_checks.end() ? 0 : it->second;
+    }
+
+    void setText(TextField field, const QString &text) override
+    {
+        m_texts[field] = text;
+        if (field == TextField::txt_Dim)
+            m_texts[field].remove(u' ');
+        ControlReactions::finish(m_store, *this, field, 0);
+    }
+    QString text(TextField field) const override
+    {
+        const auto it = m_texts.find(field);
+        return it == m_texts.end() ? QString() : it->second;
+    }
+
+    void setMenuChecked(MenuItem item, bool checked) override { m_menu[item] = checked; }
+    bool menuChecked(MenuItem item) const override
+    {
+        const auto it = m_menu.find(item);
+        return it != m_menu.end() && it->second;
+    }
+
+    void addEnterItem(const QString &line) override { m_enterItems << line; }
+    bool selectEnterPosition(int position) override
+    {
+        if (position < 0 || position >= m_enterItems.size())
+            return false;
+        m_enterPosition = position;
+        ControlReactions::finish(m_store, *this, DropDownList::Combo_Enter, position);
+        return true;
+    }
+    int enterPosition() const override { return m_enterPosition; }
+
+    void clearTitleList() override { m_titleList.clear(); }
+    void addTitleListItem(const QString &title) override
+    {
+        // In the window's order, so that a test of the history sees the list as the window shows it.
+        m_titleList.insert(
+            std::upper_bound(m_titleList.begin(), m_titleList.end(), title, TitleHistory::listedBefore),
+            title);
+    }
+
+    void setNotes(const QString &text) override { m_notes = text; }
+    QString notes() const override { return m_notes; }
+
+    void selectTab(int index) override
+    {
+        m_log << QStringLiteral("tab %1").arg(index);
+        if (m_tab == index)
+            return;
+        m_tab = index;
+        regenerate();
+    }
+
+    void runButtonReaction(int index) override
+    {
+        m_log << QStringLiteral("Option_Button reaction %1").arg(index);
+        ControlReactions::saveAtOnce(m_store, OptionGroup::Option_Button, index);
+        m_preview = index;
+        ControlReactions::regenerate(*this, OptionGroup::Option_Button);
+    }
+    void runIfThenReaction() override
+    {
+        const bool on = check(CheckBox::Check_IfThen) != 0;
+        m_log << QStringLiteral("Check_IfThen reaction %1").arg(on);
+        m_conditionEnabled = on;
+        if (on) {
+            if (selectedOption(OptionGroup::Option_Norm) == 6)
+                m_bedinungEnabled = true;
+        } else {
+            m_bedinungEnabled = false;
+        }
+    }
+
+    void regenerate() override { m_log << QStringLiteral("regenerate"); }
+    void focusTitle() override { m_log << QStringLiteral("focus title"); }
+
+    // What the tests look at besides the interface.
+    const QStringList &log() const { return m_log; }
+    void clearLog() { m_log.clear(); }
+    QStringList titleList() const { return m_titleList; }
+    QStringList enterItems() const { return m_enterItems; }
+    int tab() const { return m_tab; }
+    int preview() const { return m_preview; }
+    bool bedinungEnabled() const { return m_bedinungEnabled; }
+    bool conditionEnabled() const { return m_conditionEnabled; }
+
+    // One line per remembered value, so that a failed comparison names the control.
+    QStringList state() const
+    {
+        return controlState(*this) << QStringLiteral("preview=%1").arg(m_preview)
+                                   << QStringLiteral("tab=%1").arg(m_tab)
+                                   << QStringLiteral("titles=[%1]").arg(m_titleList.join(u'|'))
+                                   << QStringLiteral("notes=[%1]").arg(m_notes);
+    }
+
+private:
+    static QList<int> members(OptionGroup group)
+    {
+        switch (group) {
+        case OptionGroup::Option_MsgBox:
+            return {0, 1};
+        case OptionGroup::Option_Button:
+        case OptionGroup::Option_InputBoxBedingung:
+            return {0, 1, 2, 3, 4, 5};
+        case OptionGroup::Option_Symbol:
+            return {0, 16, 32, 48, 64};
+        case OptionGroup::Option_Standartfläche:
+            return {0, 256, 512, 768};
+        case OptionGroup::Option_Default:
+            return {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+        case OptionGroup::Option_Norm:
+            return {0, 1, 2, 3, 4, 5, 6};
+        }
+        return {};
+    }
+
+    void optionReaction(OptionGroup group, int index)
+    {
+        m_log << QStringLiteral("%1 reaction %2").arg(ControlReactions::nameOf(group)).arg(index);
+        if (group == OptionGroup::Option_MsgBox) {
+            // The code form pair: the menu item follows, the pair's reaction saves and regenerates,
+            // and the option regenerates once more.
+            m_menu[MenuItem::MsgBox_Codelaenge0] = index == 0;
+            m_menu[MenuItem::MsgBox_Codelaenge1] = index == 1;
+            selectOption(group, index);
+            ControlReactions::finish(m_store, *this, group, index);
+            regenerate();
+        } else if (group == OptionGroup::Option_Button) {
+            runButtonReaction(index);
+        } else {
+            if (group == OptionGroup::Option_Norm)
+                m_bedinungEnabled = index == 6 && check(CheckBox::Check_IfThen) != 0;
+            ControlReactions::finish(m_store, *this, group, index);
+        }
+    }
+
+    void checkReaction(CheckBox box, int value)
+    {
+        if (box == CheckBox::Check_IfThen)
+            runIfThenReaction();
+        ControlReactions::finish(m_store, *this, box, value);
+    }
+
+    SettingsStore &m_store;
+    std::map<OptionGroup, std::optional<int>> m_options;
+    std::map<CheckBox, int> m_checks;
+    std::map<TextField, QString> m_texts;
+    std::map<MenuItem, bool> m_menu;
+    QStringList m_enterItems;
+    int m_enterPosition = -1;
+    QStringList m_titleList;
+    QString m_notes;
+    int m_tab = 2;
+    int m_preview = -1;
+    bool m_bedinungEnabled = false;
+    bool m_conditionEnabled = false;
+    QStringList m_log;
+};

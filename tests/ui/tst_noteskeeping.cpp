@@ -1,0 +1,239 @@
+// The notes file through the real list box: a close without an edit leaves the file byte for byte
+// as it was, an edit keeps every line it did not touch, a file that cannot be read is left alone
+// (and the user told so at start), and a notes file that cannot be written makes the window ask.
+
+#include "ModalAnswer.h"
+#include "WindowFixture.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFile>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A start with remembered settings, which has always loaded the notes.
+void remember(const TempHome &home)
+{
+    writeFile(home.settingsFile(), "[Parlanto]\nOption=True\n");
+}
+
+std::unique_ptr<MainWindow> openWindow()
+{
+    return std::make_unique<MainWindow>(std::make_unique<RecordingDialogs>());
+}
+
+QPlainTextEdit *notesBox(MainWindow &window)
+{
+    return window.findChild<QPlainTextEdit *>(QStringLiteral("Liste_Lager"));
+}
+
+QAbstractButton *buttonWithText(QMessageBox *box, const QString &text)
+{
+    for (QAbstractButton *button : box->buttons()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+const QByteArray mark = "\xEF\xBB\xBF";
+
+} // namespace
+
+class TestNotesKeeping : public QObject {
+    Q_OBJECT
+private slots:
+    void closeWithoutEditKeepsBytes_data();
+    void closeWithoutEditKeepsBytes();
+    void editKeepsUntouchedLines_data();
+    void editKeepsUntouchedLines();
+    void unreadableFileIsLeftAlone();
+    void failedSaveAsks_data();
+    void failedSaveAsks();
+};
+
+void TestNotesKeeping::closeWithoutEditKeepsBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addRow("LF only") << QByteArray("eins\nzwei\n\ndrei\n");
+    QTest::addRow("lone CR") << QByteArray("eins\rzwei\r\ndrei");
+    QTest::addRow("line and paragraph separator") << mark
+            + QByteArray("eins\xE2\x80\xA8zwei\xE2\x80\xA9"
+                         "drei");
+    QTest::addRow("second mark") << mark + mark + QByteArray("eins\r\nzwei");
+    QTest::addRow("invalid UTF-8 after the mark") << mark + QByteArray("eins\n\xFF zwei\n");
+    QTest::addRow("code page") << QByteArray("Gr\xF6\xDF\x65\r\n\x80 \x81\x8D\x8F\x90\x9D");
+    QTest::addRow("UTF-8 that fits the code page") << mark + QByteArray("\xC3\xA4rger\r\n");
+    QTest::addRow("NUL and tab") << QByteArray("a\0b\tc\r\n", 7);
+    QTest::addRow("empty") << QByteArray();
+}
+
+void TestNotesKeeping::closeWithoutEditKeepsBytes()
+{
+    QFETCH(QByteArray, bytes);
+    TempHome home;
+    remember(home);
+    writeFile(home.notesFile(), bytes);
+    std::unique_ptr<MainWindow> window = openWindow();
+    QVERIFY(!notesBox(*window)->toPlainText().isEmpty() || bytes.isEmpty());
+    window->close();
+    QCOMPARE(fileBytes(home.notesFile()), bytes);
+}
+
+void TestNotesKeeping::editKeepsUntouchedLines_data()
+{
+    // The edit puts an "X" at the start of the list.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("edited");
+    QTest::addRow("LF only") << QByteArray("eins\nzwei\n\ndrei\n") << QByteArray("Xeins\nzwei\n\ndrei\n");
+    QTest::addRow("lone CR") << QByteArray("eins\rzwei\r\ndrei") << QByteArray("Xeins\rzwei\r\ndrei");
+    QTest::addRow("line and paragraph separator") << mark
+            + QByteArray("eins\xE2\x80\xA8zwei\xE2\x80\xA9"
+                         "drei")
+                                                  << mark
+            + QByteArray("Xeins\xE2\x80\xA8zwei\xE2\x80\xA9"
+                         "drei");
+    QTest::addRow("second mark") << mark + mark + QByteArray("eins\nzwei")
+                                 << mark + QByteArray("X") + mark + QByteArray("eins\nzwei");
+    QTest::addRow("invalid UTF-8 after the mark")
+        << mark + QByteArray("eins\n\xFF zwei\n") << QByteArray("X") + mark + QByteArray("eins\n\xFF zwei\n");
+    QTest::addRow("code page") << QByteArray("Gr\xF6\xDF\x65\n\x81\n")
+                               << QByteArray("XGr\xF6\xDF\x65\n\x81\n");
+    QTest::addRow("UTF-8 stays UTF-8")
+        << mark + QByteArray("\xC3\xA4rger\n") << mark + QByteArray("X\xC3\xA4rger\n");
+}
+
+void TestNotesKeeping::editKeepsUntouchedLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, edited);
+    TempHome home;
+    remember(home);
+    writeFile(home.notesFile(), bytes);
+    std::unique_ptr<MainWindow> window = openWindow();
+    QTextCursor cursor(notesBox(*window)->document());
+    cursor.movePosition(QTextCursor::Start);
+    cursor.insertText(QStringLiteral("X"));
+    window->close();
+    QCOMPARE(fileBytes(home.notesFile()), edited);
+
+    // Code appended by a copy follows with CR LF; the lines before it stay as they were.
+    std::unique_ptr<MainWindow> next = openWindow();
+    next->findChild<QCheckBox *>(QStringLiteral("Check_VBCodeListe"))->setChecked(true);
+    next->findChild<QPushButton *>(QStringLiteral("cmd_Copy"))->click();
+    const QByteArray code = next->codeText().toLatin1();
+    next->close();
+    const QByteArray saved = fileBytes(home.notesFile());
+    QVERIFY2(saved.startsWith(edited + "\r\n\r\n--- Erzeugt am "), saved.constData());
+    QVERIFY(saved.endsWith(" " + QByteArray(64, '-') + "\r\n" + code));
+}
+
+void TestNotesKeeping::unreadableFileIsLeftAlone()
+{
+#ifdef Q_OS_UNIX
+    TempHome home;
+    QCOMPARE(::mkfifo(QFile::encodeName(home.notesFile()).constData(), 0600), 0);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Die Notizen in .* konnten nicht")));
+    std::unique_ptr<MainWindow> window = openWindow();
+    window->show();
+    QMessageBox *notice = nullptr;
+    QTRY_VERIFY(
+        (notice = window->findChild<QMessageBox *>(QStringLiteral("saveNotice"))) && notice->isVisible());
+    QCOMPARE(notice->icon(), QMessageBox::Warning);
+    QCOMPARE(notice->text(),
+        QStringLiteral("Die Notizen in %1 konnten nicht vollständig gelesen werden (es ist keine gewöhnliche "
+                       "Datei). Sie werden in dieser Sitzung nicht gespeichert.")
+            .arg(home.notesFile()));
+    QVERIFY(notesBox(*window)->isReadOnly());
+    QVERIFY(!window->findChild<QPushButton *>(QStringLiteral("cmd_Löschen"))->isEnabled());
+    notice->accept();
+
+    window->setNotes(QStringLiteral("neu"));
+    window->close();
+    QVERIFY(QFileInfo(home.notesFile()).isFile() == false);
+    struct stat status = {};
+    QCOMPARE(::stat(QFile::encodeName(home.notesFile()).constData(), &status), 0);
+    QVERIFY(S_ISFIFO(status.st_mode));
+#else
+    QSKIP("needs a FIFO");
+#endif
+}
+
+void TestNotesKeeping::failedSaveAsks_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addRow("Abbrechen") << "Abbrechen" << false << QByteArray("<missing>");
+    QTest::addRow("Wiederholen") << "Wiederholen" << true << QByteArray("Notiz");
+    QTest::addRow("Ohne Speichern beenden") << "Ohne Speichern beenden" << true << QByteArray("<missing>");
+}
+
+void TestNotesKeeping::failedSaveAsks()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, closed);
+    QFETCH(QByteArray, file);
+    TempHome home;
+    // The notes folder lies below a plain file, so it cannot be created, not even by root.
+    const QString blocker = home.dataPath() + QStringLiteral("/datei");
+    writeFile(blocker, "");
+    const QString notesFolder = blocker + QStringLiteral("/unter");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(notesFolder));
+    std::unique_ptr<MainWindow> window = openWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->setNotes(QStringLiteral("Notiz"));
+
+    QString asked;
+    const bool accepted = answerModal<QMessageBox>(
+        [&](QMessageBox *box) {
+            asked = box->text();
+            QCOMPARE(box->icon(), QMessageBox::Warning);
+            QCOMPARE(box->windowTitle(), QStringLiteral("Parlanto"));
+            QStringList captions;
+            for (QAbstractButton *button : box->buttons())
+                captions << button->text();
+            captions.sort();
+            QCOMPARE(captions,
+                (QStringList{QStringLiteral("Abbrechen"), QStringLiteral("Ohne Speichern beenden"),
+                    QStringLiteral("Wiederholen")}));
+            if (answer == u"Wiederholen") {
+                // The user makes room, then tries again.
+                QFile::remove(blocker);
+                QDir().mkpath(home.dataPath());
+            }
+            buttonWithText(box, answer)->click();
+        },
+        [&] { return window->close(); });
+    QVERIFY2(asked.startsWith(QStringLiteral("Die Notizen konnten nicht gespeichert werden: ")),
+        qPrintable(asked));
+    QVERIFY(asked.endsWith(u'.'));
+    QCOMPARE(accepted, closed);
+    QCOMPARE(window->isVisible(), !closed);
+    QCOMPARE(fileBytes(notesFolder + QStringLiteral("/Parlanto.txt")), file);
+}
+
+QTEST_MAIN(TestNotesKeeping)
+#include "tst_noteskeeping.moc"
