@@ -1,8 +1,12 @@
 #include "SettingsFile.h"
 
-#include "IniSettingsFile.h"
-#include "RegistrySettingsFile.h"
 #include "StoreLocation.h"
+
+#ifdef Q_OS_WIN
+#include "RegistrySettingsFile.h"
+#else
+#include "IniSettingsFile.h"
+#endif
 
 std::unique_ptr<SettingsFile> SettingsFile::open(const QString &application)
 {

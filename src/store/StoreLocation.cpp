@@ -62,14 +62,18 @@ QString settingsFile(const QString &application)
     return folder.isEmpty() ? QString() : folder + u'/' + application + QStringLiteral(".conf");
 }
 
-QString registryKey(const QString &application)
+QString registryRoot()
 {
     if (testRoot().isEmpty())
-        return QStringLiteral("HKEY_CURRENT_USER\\Software\\VB and VBA Program Settings\\") + application;
+        return QStringLiteral("Software\\VB and VBA Program Settings");
     // A key of the test's own, named after its folder.
     const QByteArray name = QCryptographicHash::hash(testRoot().toUtf8(), QCryptographicHash::Sha1).toHex();
-    return QStringLiteral("HKEY_CURRENT_USER\\Software\\Parlanto Tests\\") + QString::fromLatin1(name) + u'\\'
-        + application;
+    return QStringLiteral("Software\\Parlanto Tests\\") + QString::fromLatin1(name);
+}
+
+QString registryKey(const QString &application)
+{
+    return registryRoot() + u'\\' + application;
 }
 
 QString notesFile()

@@ -16,7 +16,10 @@ QString dataFolder();
 
 // The INI file of an application's settings (not used on Windows); empty when there is no place.
 QString settingsFile(const QString &application);
-// The registry key of an application's settings (used on Windows only).
+// The registry key, below HKEY_CURRENT_USER, that holds the applications' settings
+// ("Software\VB and VBA Program Settings"), and the key of one application in it (used on
+// Windows only).
+QString registryRoot();
 QString registryKey(const QString &application);
 
 // Empty when there is no place.

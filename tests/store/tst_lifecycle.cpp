@@ -1,4 +1,5 @@
 #include "FakeWindow.h"
+#include "StoredSettings.h"
 #include "TempHome.h"
 #include "store/Lifecycle.h"
 #include "store/NotesFile.h"
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QTest>
 
 namespace {
@@ -30,8 +30,7 @@ QString stored(const SettingsStore &store, const QString &key)
 
 bool hasSection(const TempHome &home)
 {
-    const QSettings direct(home.settingsFile(), QSettings::IniFormat);
-    return direct.childGroups().contains(QStringLiteral("Parlanto"));
+    return StoredSettings(home).hasSection(QStringLiteral("Parlanto"));
 }
 
 void writeNotesFile(const QByteArray &bytes)
@@ -378,15 +377,16 @@ void TestLifecycle::rememberedRoundTrip()
 
     QCOMPARE(stored(store, "Option"), QStringLiteral("True"));
     QCOMPARE(stored(store, "Top20"), QStringLiteral("Frage, \"dringend\""));
-    // The untrimmed title and the prompt with its line breaks are in the INI file as they were.
-    const QSettings direct(home.settingsFile(), QSettings::IniFormat);
+    // The untrimmed title and the prompt with its line breaks are in the store as they were (on
+    // Windows every value a REG_SZ text).
+    const StoredSettings direct(home);
+    const QString section = QStringLiteral("Parlanto");
+    QCOMPARE(direct.value(section, QStringLiteral("Title")), QStringLiteral("  Frage, \"dringend\"  "));
     QCOMPARE(
-        direct.value(QStringLiteral("Parlanto/Title")).toString(), QStringLiteral("  Frage, \"dringend\"  "));
-    QCOMPARE(direct.value(QStringLiteral("Parlanto/BoxText")).toString(),
-        QStringLiteral(" Zeile 1 \r\n\r\nZeile; 3 = ü # "));
+        direct.value(section, QStringLiteral("BoxText")), QStringLiteral(" Zeile 1 \r\n\r\nZeile; 3 = ü # "));
     for (const char *key : {"txt_Context", "txt_Helpfile", "Title", "NoTitle", "BoxText", "Text_Vorgabe",
              "Text_Bedinung", "Check_IfThen", "XPos", "YPos", "Combo_Enter", "txt_Dim"})
-        QVERIFY2(direct.contains(QStringLiteral("Parlanto/") + QLatin1String(key)), key);
+        QVERIFY2(direct.value(section, QLatin1String(key)) != StoredSettings::missing(), key);
 
     FakeWindow next(store);
     Lifecycle::startUp(store, next);

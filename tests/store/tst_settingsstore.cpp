@@ -1,21 +1,17 @@
+// The settings store as the program uses it, on every platform: texts come back exactly, defaults
+// stand in for what is missing, a section goes as a whole, a batch writes once. Where the values
+// land is looked at from outside (StoredSettings): the INI file on Linux, the registry on Windows.
+// The INI file's own behaviour is tested in tst_settingsfile.
+
+#include "StoredSettings.h"
 #include "TempHome.h"
 #include "store/SettingConversions.h"
 #include "store/SettingForm.h"
 #include "store/SettingsBatch.h"
 #include "store/SettingsStore.h"
 
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QRegularExpression>
 #include <QSet>
-#include <QSettings>
 #include <QTest>
-
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-#endif
 
 class TestSettingsStore : public QObject {
     Q_OBJECT
@@ -23,59 +19,13 @@ private slots:
     void roundTripsTextExactly_data();
     void roundTripsTextExactly();
     void missingValueGivesDefault();
-    void handEditedValues_data();
-    void handEditedValues();
     void replacesValue();
     void deleteSectionRemovesOnlyThatSection();
     void deleteMissingSectionFails();
-    void failedWriteReturnsFalse();
     void followsChangedConfigFolder();
     void keyTableIsComplete();
     void batchWritesTogether();
-    void batchReportsFailedCommit();
-    void readsWhatEarlierVersionsWrote_data();
-    void readsWhatEarlierVersionsWrote();
-    void keepsOtherLinesByteForByte();
-    void deleteSectionKeepsOtherLines();
-    void staleLockEndsSavingForTheRun();
-    void specialSettingsFilesAreLeftAlone_data();
-    void specialSettingsFilesAreLeftAlone();
 };
-
-namespace {
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-// A file as the user and other programs leave it: comments, sections before and after ours, their
-// escapes, keys in no order, Windows line breaks in one section.
-const QByteArray foreignFile = "; Einstellungen von Vaskels Programmen\n"
-                               "[Kalender]\n"
-                               "Zeitzone=\"Europe/Berlin, Sommer\"\n"
-                               "Pfad=C:\\Daten\\neu\n"
-                               "b=2\n"
-                               "a=1\n"
-                               "\n"
-                               "[Parlanto]\n"
-                               "# von Hand: Hilfe\n"
-                               "Title=Alt\n"
-                               "Button=3\n"
-                               "\n"
-                               "[Zeichner]\r\n"
-                               "Farbe = @Variant(\\0\\0\\0\\x7f)\r\n"
-                               "%D6l=\xC3\xBC\r\n";
-
-} // namespace
 
 void TestSettingsStore::roundTripsTextExactly_data()
 {
@@ -117,10 +67,8 @@ void TestSettingsStore::roundTripsTextExactly()
         QStringLiteral("Wert"), QStringLiteral("fehlt"));
     QCOMPARE(back, text);
 
-    // The value is in the file the user's other tools expect, under the section "Parlanto".
-    QVERIFY(QFile::exists(home.settingsFile()));
-    const QSettings direct(home.settingsFile(), QSettings::IniFormat);
-    QCOMPARE(direct.value(QStringLiteral("Parlanto/Wert")).toString(), text);
+    // The value is where the user's other tools expect it, under the section "Parlanto".
+    QCOMPARE(StoredSettings(home).value(QStringLiteral("Parlanto"), QStringLiteral("Wert")), text);
 }
 
 void TestSettingsStore::missingValueGivesDefault()
@@ -139,45 +87,6 @@ void TestSettingsStore::missingValueGivesDefault()
         QStringLiteral("d"));
     QCOMPARE(store.read(SettingKey::Option_Norm), QStringLiteral("6"));
     QCOMPARE(store.read(SettingKey::BoxText), QStringLiteral("Hallo Welt"));
-}
-
-void TestSettingsStore::handEditedValues_data()
-{
-    QTest::addColumn<QByteArray>("line");
-    QTest::addColumn<QString>("expected");
-    QTest::addRow("unquoted commas") << QByteArray("Title=Hallo, Welt") << QStringLiteral("Hallo, Welt");
-    QTest::addRow("quoted commas") << QByteArray("Title=\"Hallo, Welt\"") << QStringLiteral("Hallo, Welt");
-    QTest::addRow("plain") << QByteArray("Title=Hallo") << QStringLiteral("Hallo");
-    QTest::addRow("utf-8 umlaut") << QByteArray("Title=Gr\xc3\xb6\xc3\x9f\x65") << QStringLiteral("Größe");
-    QTest::addRow("escaped line break") << QByteArray("Title=a\\r\\nb") << QStringLiteral("a\r\nb");
-    QTest::addRow("byte array") << QByteArray("Title=@ByteArray(abc)") << QStringLiteral("abc");
-    QTest::addRow("invalid") << QByteArray("Title=@Invalid()") << QStringLiteral("Vorgabe");
-    QTest::addRow("size") << QByteArray("Title=@Size(1 2)") << QStringLiteral("Vorgabe");
-    // Backslashes that start none of the escapes were typed by hand: the value is taken as it is.
-    QTest::addRow("help file path") << QByteArray("Title=C:\\Hilfe\\neu\\datei.chm")
-                                    << QStringLiteral("C:\\Hilfe\\neu\\datei.chm");
-    QTest::addRow("trailing backslash") << QByteArray("Title=C:\\Hilfe\\") << QStringLiteral("C:\\Hilfe\\");
-    QTest::addRow("quoted path") << QByteArray("Title=\"C:\\Programme\\x\"")
-                                 << QStringLiteral("C:\\Programme\\x");
-    QTest::addRow("bare quotes") << QByteArray("Title=Sag \"Hallo\"") << QStringLiteral("Sag \"Hallo\"");
-    QTest::addRow("semicolon") << QByteArray("Title=a;b") << QStringLiteral("a;b");
-    QTest::addRow("blanks around") << QByteArray("Title =  Hallo  ") << QStringLiteral("Hallo");
-    QTest::addRow("Windows line break") << QByteArray("Title=Hallo\r") << QStringLiteral("Hallo");
-}
-
-void TestSettingsStore::handEditedValues()
-{
-    QFETCH(QByteArray, line);
-    QFETCH(QString, expected);
-    TempHome home;
-    QFile file(home.settingsFile());
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[Parlanto]\n" + line + "\n");
-    file.close();
-    SettingsStore store;
-    QCOMPARE(store.readValue(SettingsStore::application(), SettingsStore::section(), QStringLiteral("Title"),
-                 QStringLiteral("Vorgabe")),
-        expected);
 }
 
 void TestSettingsStore::replacesValue()
@@ -209,8 +118,8 @@ void TestSettingsStore::deleteSectionRemovesOnlyThatSection()
     QCOMPARE(store.readValue(app, SettingsStore::section(), QStringLiteral("Top20"), QString()), QString());
     QCOMPARE(store.readValue(app, QStringLiteral("Anderes"), QStringLiteral("Key"), QString()),
         QStringLiteral("bleibt"));
-    const QSettings direct(home.settingsFile(), QSettings::IniFormat);
-    QVERIFY(!direct.childGroups().contains(QStringLiteral("Parlanto")));
+    QVERIFY(!StoredSettings(home).hasSection(QStringLiteral("Parlanto")));
+    QVERIFY(StoredSettings(home).hasSection(QStringLiteral("Anderes")));
 }
 
 void TestSettingsStore::deleteMissingSectionFails()
@@ -225,32 +134,18 @@ void TestSettingsStore::deleteMissingSectionFails()
     QVERIFY(!store.deleteSection(SettingsStore::application(), QStringLiteral("Anderes")));
 }
 
-void TestSettingsStore::failedWriteReturnsFalse()
-{
-    TempHome home;
-    // The configuration folder lies below a plain file, so it can never be created (not even by root).
-    QFile blocker(home.configPath() + QStringLiteral("/datei"));
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(blocker.fileName() + QStringLiteral("/unter")));
-    SettingsStore store;
-    QVERIFY(!store.write(SettingKey::Button, QStringLiteral("1")));
-    QCOMPARE(store.read(SettingKey::Button), QStringLiteral("0"));
-    QVERIFY(!store.deleteSection(SettingsStore::application(), SettingsStore::section()));
-}
-
 void TestSettingsStore::followsChangedConfigFolder()
 {
     SettingsStore store;
     {
         TempHome first;
         QVERIFY(store.write(SettingKey::Title, QStringLiteral("erste")));
-        QVERIFY(QFile::exists(first.settingsFile()));
+        QVERIFY(StoredSettings(first).exists());
     }
     TempHome second;
     QCOMPARE(store.read(SettingKey::Title), QStringLiteral("Hallo Welt"));
     QVERIFY(store.write(SettingKey::Title, QStringLiteral("zweite")));
-    QVERIFY(QFile::exists(second.settingsFile()));
+    QVERIFY(StoredSettings(second).exists());
     QCOMPARE(store.read(SettingKey::Title), QStringLiteral("zweite"));
 }
 
@@ -291,7 +186,7 @@ void TestSettingsStore::batchWritesTogether()
         SettingsBatch batch;
         QVERIFY(store.write(SettingKey::Button, QStringLiteral("3")));
         QCOMPARE(store.read(SettingKey::Button), QStringLiteral("3"));
-        QVERIFY(!QFile::exists(home.settingsFile()));
+        QVERIFY(!StoredSettings(home).exists());
         QVERIFY(store.deleteSection(SettingsStore::application(), SettingsStore::section()));
         QVERIFY(!store.deleteSection(SettingsStore::application(), SettingsStore::section()));
         QCOMPARE(store.read(SettingKey::Button), QStringLiteral("0"));
@@ -301,167 +196,16 @@ void TestSettingsStore::batchWritesTogether()
             QVERIFY(store.write(SettingKey::Default, QStringLiteral("512")));
             QVERIFY(inner.commit());
         }
-        QVERIFY(!QFile::exists(home.settingsFile()));
+        QVERIFY(!StoredSettings(home).exists());
         // Another application is not part of the batch.
         QVERIFY(store.writeValue(QStringLiteral("Anderer Hersteller"), QStringLiteral("S"),
             QStringLiteral("K"), QStringLiteral("v")));
-        QVERIFY(QFile::exists(home.configPath() + QStringLiteral("/Anderer Hersteller.conf")));
+        QVERIFY(StoredSettings(home, QStringLiteral("Anderer Hersteller")).exists());
     }
-    const QSettings direct(home.settingsFile(), QSettings::IniFormat);
-    QCOMPARE(direct.value(QStringLiteral("Parlanto/Symbol")).toString(), QStringLiteral("16"));
-    QCOMPARE(direct.value(QStringLiteral("Parlanto/Default")).toString(), QStringLiteral("512"));
-    QVERIFY(!direct.contains(QStringLiteral("Parlanto/Button")));
-}
-
-void TestSettingsStore::batchReportsFailedCommit()
-{
-    TempHome home;
-    QFile blocker(home.configPath() + QStringLiteral("/datei"));
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(blocker.fileName() + QStringLiteral("/unter")));
-    SettingsStore store;
-    SettingsBatch batch;
-    store.write(SettingKey::Button, QStringLiteral("1"));
-    QVERIFY(!batch.commit());
-    QCOMPARE(store.read(SettingKey::Button), QStringLiteral("0"));
-}
-
-void TestSettingsStore::readsWhatEarlierVersionsWrote_data()
-{
-    // Earlier versions wrote through QSettings; its escapes still read back the same.
-    QTest::addColumn<QString>("text");
-    QTest::addRow("multi-line prompt") << QStringLiteral("Zeile 1\r\nZeile 2\r\n\r\n");
-    QTest::addRow("quotes") << QStringLiteral("Sag \"Hallo\" \"");
-    QTest::addRow("commas") << QStringLiteral("Hallo, Welt");
-    QTest::addRow("leading blanks") << QStringLiteral("   Titel  ");
-    QTest::addRow("umlauts") << QStringLiteral("Größe Übermaß ß €");
-    QTest::addRow("backslashes") << QStringLiteral("C:\\Hilfe\\neu\\datei.chm");
-    QTest::addRow("control characters") << QString::fromUtf16(u"a\u0001b\u001fc\t");
-    QTest::addRow("NUL then digit") << QString(QChar(0)) + QStringLiteral("1");
-    QTest::addRow("at sign") << QStringLiteral("@Variant(x)");
-    QTest::addRow("equals and semicolon") << QStringLiteral("a=b; c");
-}
-
-void TestSettingsStore::readsWhatEarlierVersionsWrote()
-{
-    QFETCH(QString, text);
-    TempHome home;
-    {
-        QSettings earlier(home.settingsFile(), QSettings::IniFormat);
-        earlier.setValue(QStringLiteral("Parlanto/Title"), text);
-    }
-    const QByteArray before = fileBytes(home.settingsFile());
-    SettingsStore store;
-    QCOMPARE(store.read(SettingKey::Title), text);
-    // Written again, the line is the one QSettings wrote.
-    QVERIFY(store.write(SettingKey::Title, QStringLiteral("anders")));
-    QVERIFY(store.write(SettingKey::Title, text));
-    QCOMPARE(fileBytes(home.settingsFile()), before);
-}
-
-void TestSettingsStore::keepsOtherLinesByteForByte()
-{
-    TempHome home;
-    writeFile(home.settingsFile(), foreignFile);
-    SettingsStore store;
-    QCOMPARE(store.read(SettingKey::Title), QStringLiteral("Alt"));
-    QVERIFY(store.write(SettingKey::Title, QStringLiteral("Neu, \"zitiert\"")));
-    QVERIFY(store.write(SettingKey::txt_Helpfile, QStringLiteral("C:\\Hilfe\\neu\\datei.chm")));
-    QByteArray expected = foreignFile;
-    expected.replace("Title=Alt\n", "Title=\"Neu, \\\"zitiert\\\"\"\n");
-    expected.replace("Button=3\n", "Button=3\ntxt_Helpfile=C:\\\\Hilfe\\\\neu\\\\datei.chm\n");
-    QCOMPARE(fileBytes(home.settingsFile()), expected);
-    QCOMPARE(store.read(SettingKey::txt_Helpfile), QStringLiteral("C:\\Hilfe\\neu\\datei.chm"));
-    QCOMPARE(store.read(SettingKey::Title), QStringLiteral("Neu, \"zitiert\""));
-}
-
-void TestSettingsStore::deleteSectionKeepsOtherLines()
-{
-    TempHome home;
-    writeFile(home.settingsFile(), foreignFile);
-    SettingsStore store;
-    QVERIFY(store.deleteSection(SettingsStore::application(), SettingsStore::section()));
-    QByteArray expected = foreignFile;
-    // The comment stays; the header, the keys and the blank line of the section go.
-    expected.replace("[Parlanto]\n", "").replace("Title=Alt\nButton=3\n\n", "");
-    QCOMPARE(fileBytes(home.settingsFile()), expected);
-
-    // A section added and removed again leaves the file as it was.
-    writeFile(home.settingsFile(), "[Kalender]\na=1\n");
-    QVERIFY(store.write(SettingKey::Button, QStringLiteral("2")));
-    QCOMPARE(fileBytes(home.settingsFile()), QByteArray("[Kalender]\na=1\n\n[Parlanto]\nButton=2\n"));
-    QVERIFY(store.deleteSection(SettingsStore::application(), SettingsStore::section()));
-    QCOMPARE(fileBytes(home.settingsFile()), QByteArray("[Kalender]\na=1\n"));
-}
-
-void TestSettingsStore::staleLockEndsSavingForTheRun()
-{
-    // A folder where the lock file belongs never goes away by itself.
-    TempHome home;
-    writeFile(home.settingsFile(), "[Parlanto]\nButton=1\n");
-    QVERIFY(QDir().mkpath(home.settingsFile() + QStringLiteral(".lock")));
-    SettingsStore store;
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("ist gesperrt")));
-    QElapsedTimer timer;
-    timer.start();
-    QVERIFY(!store.write(SettingKey::Button, QStringLiteral("2")));
-    QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
-    // Said once; the next writes give up at once.
-    timer.restart();
-    QVERIFY(!store.write(SettingKey::Symbol, QStringLiteral("16")));
-    QVERIFY(!store.deleteSection(SettingsStore::application(), SettingsStore::section()));
-    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
-    QCOMPARE(store.read(SettingKey::Button), QStringLiteral("1"));
-    QCOMPARE(fileBytes(home.settingsFile()), QByteArray("[Parlanto]\nButton=1\n"));
-}
-
-void TestSettingsStore::specialSettingsFilesAreLeftAlone_data()
-{
-    QTest::addColumn<QString>("kind");
-    QTest::addRow("FIFO") << "fifo";
-    QTest::addRow("link to /dev/zero") << "zero";
-    QTest::addRow("folder") << "folder";
-}
-
-void TestSettingsStore::specialSettingsFilesAreLeftAlone()
-{
-    // Read as empty without blocking, never replaced, and the user is told once.
-    QFETCH(QString, kind);
-#ifdef Q_OS_UNIX
-    TempHome home;
-    const QString path = home.settingsFile();
-    if (kind == u"fifo") {
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    } else if (kind == u"zero") {
-        // A private node like /dev/zero: should the store ever write through the link, it
-        // replaces this node and not the system's (which it would, running as root).
-        const QString zero = home.dataPath() + QStringLiteral("/zero");
-        if (::mknod(QFile::encodeName(zero).constData(), S_IFCHR | 0666, makedev(1, 5)) != 0)
-            QSKIP("needs to create a device node");
-        QVERIFY(QFile::link(zero, path));
-    } else {
-        QVERIFY(QDir().mkpath(path));
-    }
-    const QFileInfo before(path);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("keine gewöhnliche Datei")));
-    SettingsStore store;
-    QCOMPARE(store.read(SettingKey::Title), QStringLiteral("Hallo Welt"));
-    QVERIFY(!store.write(SettingKey::Title, QStringLiteral("neu")));
-    {
-        SettingsBatch batch;
-        store.write(SettingKey::Button, QStringLiteral("2"));
-        QVERIFY(!batch.commit());
-    }
-    const QFileInfo after(path);
-    QCOMPARE(after.isSymLink(), before.isSymLink());
-    QCOMPARE(after.isDir(), before.isDir());
-    QCOMPARE(after.isFile(), before.isFile());
-    QCOMPARE(
-        QDir(home.configPath()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System).size(), 1);
-#else
-    QSKIP("needs FIFOs and /dev/zero");
-#endif
+    const StoredSettings direct(home);
+    QCOMPARE(direct.value(QStringLiteral("Parlanto"), QStringLiteral("Symbol")), QStringLiteral("16"));
+    QCOMPARE(direct.value(QStringLiteral("Parlanto"), QStringLiteral("Default")), QStringLiteral("512"));
+    QCOMPARE(direct.value(QStringLiteral("Parlanto"), QStringLiteral("Button")), StoredSettings::missing());
 }
 
 QTEST_GUILESS_MAIN(TestSettingsStore)

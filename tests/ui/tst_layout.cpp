@@ -25,6 +25,7 @@ class TestLayout : public QObject {
     Q_OBJECT
 private slots:
     void init();
+    void cleanup();
     void captionsFit();
     void wrappedCaptions_data();
     void wrappedCaptions();
@@ -159,6 +160,11 @@ QRect frameRect(const QGroupBox *frame)
 }
 
 } // namespace
+
+void TestLayout::cleanup()
+{
+    m_f.reset();
+}
 
 void TestLayout::init()
 {

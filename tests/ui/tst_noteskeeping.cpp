@@ -33,9 +33,10 @@ void writeFile(const QString &path, const QByteArray &bytes)
 }
 
 // A start with remembered settings, which has always loaded the notes.
-void remember(const TempHome &home)
+void remember()
 {
-    writeFile(home.settingsFile(), "[Parlanto]\nOption=True\n");
+    SettingsStore store;
+    QVERIFY(store.writeBool(SettingKey::Option, true));
 }
 
 std::unique_ptr<MainWindow> openWindow()
@@ -93,7 +94,7 @@ void TestNotesKeeping::closeWithoutEditKeepsBytes()
 {
     QFETCH(QByteArray, bytes);
     TempHome home;
-    remember(home);
+    remember();
     writeFile(home.notesFile(), bytes);
     std::unique_ptr<MainWindow> window = openWindow();
     QVERIFY(!notesBox(*window)->toPlainText().isEmpty() || bytes.isEmpty());
@@ -129,7 +130,7 @@ void TestNotesKeeping::editKeepsUntouchedLines()
     QFETCH(QByteArray, bytes);
     QFETCH(QByteArray, edited);
     TempHome home;
-    remember(home);
+    remember();
     writeFile(home.notesFile(), bytes);
     std::unique_ptr<MainWindow> window = openWindow();
     QTextCursor cursor(notesBox(*window)->document());
@@ -196,11 +197,7 @@ void TestNotesKeeping::failedSaveAsks()
     QFETCH(bool, closed);
     QFETCH(QByteArray, file);
     TempHome home;
-    // The notes folder lies below a plain file, so it cannot be created, not even by root.
-    const QString blocker = home.dataPath() + QStringLiteral("/datei");
-    writeFile(blocker, "");
-    const QString notesFolder = blocker + QStringLiteral("/unter");
-    qputenv("XDG_DATA_HOME", QFile::encodeName(notesFolder));
+    home.blockDataFolder();
     std::unique_ptr<MainWindow> window = openWindow();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -221,8 +218,7 @@ void TestNotesKeeping::failedSaveAsks()
                     QStringLiteral("Wiederholen")}));
             if (answer == u"Wiederholen") {
                 // The user makes room, then tries again.
-                QFile::remove(blocker);
-                QDir().mkpath(home.dataPath());
+                home.unblockDataFolder();
             }
             buttonWithText(box, answer)->click();
         },
@@ -232,7 +228,7 @@ void TestNotesKeeping::failedSaveAsks()
     QVERIFY(asked.endsWith(u'.'));
     QCOMPARE(accepted, closed);
     QCOMPARE(window->isVisible(), !closed);
-    QCOMPARE(fileBytes(notesFolder + QStringLiteral("/Parlanto.txt")), file);
+    QCOMPARE(fileBytes(home.notesFile()), file);
 }
 
 QTEST_MAIN(TestNotesKeeping)

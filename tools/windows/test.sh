@@ -17,11 +17,11 @@ if [ ! -f "$WINEPREFIX/.parlanto-ready" ]; then
 fi
 
 # The offscreen platform of a Windows Qt reads fonts only from this folder: the Linux fonts that
-# stand in for Arial and Verdana under Wine.
+# stand in for Arial, Verdana and Courier New under Wine.
 fonts=$BUILD/wine-fonts
 rm -rf "$fonts"
 mkdir -p "$fonts"
-ln -s /usr/share/fonts/truetype/liberation/LiberationSans-{Regular,Bold}.ttf \
+ln -s /usr/share/fonts/truetype/liberation/Liberation{Sans,Mono}-{Regular,Bold}.ttf \
   /usr/share/fonts/truetype/dejavu/DejaVuSans{,-Bold}.ttf "$fonts"/
 
 # Qt's variables reach a Windows program under Wine with the prefix WINE.

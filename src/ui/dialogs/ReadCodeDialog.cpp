@@ -18,10 +18,12 @@
 
 namespace {
 
-// Courier New's stand-in, a size above the window's text so that code reads easily.
+// Courier New, or its stand-in with the same widths, a size above the window's text so that code
+// reads easily.
 QFont codeFont(const QFont &windowFont)
 {
-    QFont font(QStringLiteral("Liberation Mono"));
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Mono"), QStringLiteral("Courier New")});
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     font.setPointSizeF(windowFont.pointSizeF() + 1);
