@@ -1,5 +1,7 @@
 #include "app/Application.h"
 #include "app/ShutdownSignals.h"
+#include "app/SingleInstance.h"
+#include "app/WindowFront.h"
 #include "ui/dialogs/VbDialogs.h"
 #include "ui/window/MainWindow.h"
 
@@ -16,6 +18,19 @@ int main(int argc, char *argv[])
     // loop of a dialog that may be open at that moment. The handlers are in place before the
     // window loads, so a signal that arrives during start-up is not lost either.
     ShutdownSignals shutdownSignals;
+
+    // A second start shows the running window and ends before it has read a setting or a note.
+    SingleInstance instance;
+    switch (instance.claim()) {
+    case SingleInstance::Claim::HandedOver:
+        return 0;
+    case SingleInstance::Claim::NoAnswer:
+        return 1;
+    case SingleInstance::Claim::First:
+    case SingleInstance::Claim::Unguarded:
+        break;
+    }
+
     MainWindow window(makeVbDialogs());
     const auto endProgram = [&window] {
         window.closeUnattended();
@@ -23,6 +38,7 @@ int main(int argc, char *argv[])
     };
     QObject::connect(&shutdownSignals, &ShutdownSignals::requested, &window, endProgram);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, endProgram);
+    QObject::connect(&instance, &SingleInstance::anotherStart, &window, [&window] { bringToFront(window); });
 
     window.show();
     return app.exec();

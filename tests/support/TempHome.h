@@ -19,6 +19,7 @@ public:
         QDir root(m_dir.path());
         root.mkpath(QStringLiteral("config"));
         root.mkpath(QStringLiteral("data"));
+        root.mkpath(QStringLiteral("runtime"));
         qputenv("XDG_CONFIG_HOME", configPath().toLocal8Bit());
         qputenv("XDG_DATA_HOME", dataPath().toLocal8Bit());
         StoreLocation::setTestRoot(m_dir.path());
@@ -34,6 +35,8 @@ public:
 
     QString configPath() const { return m_dir.path() + QStringLiteral("/config"); }
     QString dataPath() const { return m_dir.path() + QStringLiteral("/data"); }
+    // For programs the test starts (XDG_RUNTIME_DIR); the test's own process keeps its folder.
+    QString runtimePath() const { return m_dir.path() + QStringLiteral("/runtime"); }
     QString settingsFile() const { return configPath() + QStringLiteral("/Made by Vaskel.conf"); }
     QString notesFile() const { return dataPath() + QStringLiteral("/Parlanto.txt"); }
 

@@ -1,0 +1,49 @@
+#include "app/InstanceAddress.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+[[maybe_unused]] QString tr(const char *text)
+{
+    return QCoreApplication::translate("InstanceAddress", text);
+}
+
+} // namespace
+
+InstanceAddress InstanceAddress::forThisUser()
+{
+#ifdef Q_OS_UNIX
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const QString folder = QDir::isAbsolutePath(runtime) && QFileInfo(runtime).isDir()
+        ? runtime + QStringLiteral("/parlanto")
+        : QDir::tempPath() + QStringLiteral("/parlanto-") + QString::number(::geteuid());
+    const QByteArray path = QFile::encodeName(folder);
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
+        return {{}, {},
+            tr("der Ordner %1 lässt sich nicht anlegen: %2")
+                .arg(folder, QString::fromLocal8Bit(std::strerror(errno)))};
+    }
+    // A folder someone else made, or opened to others, or a link in its place is not ours to trust.
+    struct stat info = {};
+    if (::lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()
+        || (info.st_mode & 077) != 0) {
+        return {{}, {}, tr("der Ordner %1 gehört nicht allein diesem Benutzer").arg(folder)};
+    }
+    return {folder + QStringLiteral("/instance"), folder + QStringLiteral("/instance.lock"), {}};
+#else
+    // The temporary folder is the user's own here.
+    return {QStringLiteral("Parlanto-") + qEnvironmentVariable("USERNAME"),
+        QDir::tempPath() + QStringLiteral("/Parlanto-instance.lock"), {}};
+#endif
+}
