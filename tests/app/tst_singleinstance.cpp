@@ -3,12 +3,12 @@
 // moment give exactly one instance; a start while the instance is ending becomes the next one.
 // All of it with the real program, several at a time; the window coming to the front in-process.
 
+#include "FileState.h"
 #include "ProgramRun.h"
 #include "TempHome.h"
 #include "app/WindowFront.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -42,26 +42,6 @@ QByteArray fileBytes(const QString &path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
-
-// The bytes of a file and which file it is: a file that was written anew has another inode.
-struct FileState {
-    QByteArray bytes;
-    QDateTime modified;
-    ino_t inode = 0;
-
-    explicit FileState(const QString &path)
-        : bytes(fileBytes(path))
-        , modified(QFileInfo(path).lastModified())
-    {
-        struct stat info = {};
-        if (::stat(QFile::encodeName(path).constData(), &info) == 0)
-            inode = info.st_ino;
-    }
-    bool operator==(const FileState &other) const
-    {
-        return bytes == other.bytes && modified == other.modified && inode == other.inode;
-    }
-};
 
 // The program's environment on the test's folders, telling on standard error what it does about
 // other starts.
