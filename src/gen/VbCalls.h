@@ -27,6 +27,10 @@ struct MsgBoxCall {
     QString title; // empty: an empty title bar text
     std::optional<QString> helpFile; // passed only together with helpContext
     std::optional<double> helpContext;
+    // For the program's own notes: the width in pixels at which the prompt's lines wrap, so that
+    // prose stays readable. 0, as for Visual Basic's box: the box grows up to two thirds of the
+    // screen's width before it wraps.
+    int wrapWidth = 0;
 };
 
 struct InputBoxCall {

@@ -5,6 +5,8 @@
 #include "WindowControls.h"
 #include "gen/Blanks.h"
 
+#include <QCollator>
+#include <QLocale>
 #include <QStringList>
 
 namespace TitleHistory {
@@ -21,6 +23,17 @@ QString readSlot(const SettingsStore &store, int n)
 QString slotKey(int n)
 {
     return QStringLiteral("Top") + QString::number(n);
+}
+
+bool listedBefore(const QString &a, const QString &b)
+{
+    static const QCollator german = [] {
+        QCollator collator{QLocale(QLocale::German, QLocale::Germany)};
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        return collator;
+    }();
+    const int order = german.compare(a, b);
+    return order != 0 ? order < 0 : a < b;
 }
 
 void fillTitleList(const SettingsStore &store, WindowControls &window)

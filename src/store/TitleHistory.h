@@ -18,5 +18,9 @@ void fillTitleList(const SettingsStore &store, WindowControls &window);
 void addTitle(SettingsStore &store, WindowControls &window);
 // "Top" followed by n, for n from 1 to 20.
 QString slotKey(int n);
+// The order of the title list, as a German reader expects it: letter case aside, "ä" beside "a"
+// and "ß" beside "ss". Titles that compare equal that way ("Affe", "affe") stand in the order of
+// their characters' codes, so the list never depends on the order of adding.
+bool listedBefore(const QString &a, const QString &b);
 
 } // namespace TitleHistory

@@ -85,6 +85,9 @@ public:
     // The notes list of the "meine Codes" tab, with CR LF line breaks.
     virtual void setNotes(const QString &text) = 0;
     virtual QString notes() const = 0;
+    // Adds text at the end of the notes list as one edit, which the user can take back, and shows
+    // it; the lines before it stay untouched.
+    virtual void appendNotes(const QString &text) { setNotes(notes() + text); }
     // A list whose file could not be read is not saved in this run; the window may say so by
     // letting the user not type into it.
     virtual void setNotesReadOnly(bool readOnly) { Q_UNUSED(readOnly); }

@@ -205,8 +205,8 @@ private slots:
     void overlongPromptIsHeldToLimit_data();
     void overlongPromptIsHeldToLimit();
     void resetWhileRememberedThenClose();
-    void resetLeavesBedingungByOptionNorm_data();
-    void resetLeavesBedingungByOptionNorm();
+    void resetLeavesBedingungDisabled_data();
+    void resetLeavesBedingungDisabled();
     void notesFollowCheckMemory_data();
     void notesFollowCheckMemory();
     void damagedSettingsKeepNotes_data();
@@ -473,18 +473,16 @@ void TestLifecycle::resetWhileRememberedThenClose()
     QCOMPARE(next.notes(), QStringLiteral("Notiz\r\nÄÖ"));
 }
 
-void TestLifecycle::resetLeavesBedingungByOptionNorm_data()
+void TestLifecycle::resetLeavesBedingungDisabled_data()
 {
     QTest::addColumn<int>("norm");
-    QTest::addColumn<bool>("enabled");
-    QTest::addRow("other member selected") << 3 << true;
-    QTest::addRow("member 6 selected") << 6 << false;
+    QTest::addRow("other member selected") << 3;
+    QTest::addRow("member 6 selected") << 6;
 }
 
-void TestLifecycle::resetLeavesBedingungByOptionNorm()
+void TestLifecycle::resetLeavesBedingungDisabled()
 {
     QFETCH(int, norm);
-    QFETCH(bool, enabled);
     TempHome home;
     SettingsStore store;
     FakeWindow window(store);
@@ -492,8 +490,9 @@ void TestLifecycle::resetLeavesBedingungByOptionNorm()
     window.setCheck(CheckBox::Check_IfThen, 1);
     window.selectOption(OptionGroup::Option_Norm, norm);
     Lifecycle::reset(store, window);
-    // The Option_Norm reaction comes after the Check_IfThen reaction when the member changes.
-    QCOMPARE(window.bedinungEnabled(), enabled);
+    // The Option_Norm reaction comes after the Check_IfThen reaction when the member changes; it
+    // leaves the box disabled, since the condition is off by then.
+    QVERIFY(!window.bedinungEnabled());
     QVERIFY(!window.conditionEnabled());
 }
 

@@ -4,6 +4,7 @@
 
 #include <QSettings>
 #include <QTest>
+#include <algorithm>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -55,7 +56,7 @@ QStringList sortedTitles(const QStringList &slotTexts)
         if (!title.isEmpty() && title != u"<missing>")
             titles << title;
     }
-    titles.sort();
+    std::sort(titles.begin(), titles.end(), TitleHistory::listedBefore);
     return titles;
 }
 
@@ -102,8 +103,9 @@ void TestTitleHistory::fillsListFromNonEmptySlots()
     FakeWindow window(store);
     window.setText(TextField::Text_Titel, QStringLiteral(" im Feld "));
     TitleHistory::fillTitleList(store, window);
+    // In the window's order, letter case aside.
     QCOMPARE(window.titleList(),
-        (QStringList{QStringLiteral("Beta"), QStringLiteral("Zeta"), QStringLiteral("alpha")}));
+        (QStringList{QStringLiteral("alpha"), QStringLiteral("Beta"), QStringLiteral("Zeta")}));
     QCOMPARE(window.text(TextField::Text_Titel), QStringLiteral(" im Feld "));
 }
 

@@ -3,10 +3,12 @@
 #include "ControlState.h"
 #include "store/ControlReactions.h"
 #include "store/SettingsStore.h"
+#include "store/TitleHistory.h"
 #include "store/WindowControls.h"
 
 #include <QList>
 #include <QStringList>
+#include <algorithm>
 #include <map>
 
 // A window without widgets for the sequences: it holds the controls' values as the window
@@ -95,8 +97,10 @@ public:
     void clearTitleList() override { m_titleList.clear(); }
     void addTitleListItem(const QString &title) override
     {
-        m_titleList << title;
-        m_titleList.sort();
+        // In the window's order, so that a test of the history sees the list as the window shows it.
+        m_titleList.insert(
+            std::upper_bound(m_titleList.begin(), m_titleList.end(), title, TitleHistory::listedBefore),
+            title);
     }
 
     void setNotes(const QString &text) override { m_notes = text; }
@@ -189,7 +193,7 @@ private:
             runButtonReaction(index);
         } else {
             if (group == OptionGroup::Option_Norm)
-                m_bedinungEnabled = index == 6;
+                m_bedinungEnabled = index == 6 && check(CheckBox::Check_IfThen) != 0;
             ControlReactions::finish(m_store, *this, group, index);
         }
     }

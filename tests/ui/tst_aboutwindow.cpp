@@ -2,6 +2,7 @@
 #include "RecordingOpener.h"
 #include "ui/about/AboutWindow.h"
 #include "ui/about/InfoActions.h"
+#include "ui/dialogs/VbMessageBox.h"
 #include "ui/widgets/LinkLabel.h"
 #include "ui/widgets/UrlOpener.h"
 
@@ -38,6 +39,7 @@ private slots:
     void makerPages();
     void pointerReturnsWhenTheDesktopFails();
     void helpArgumentNote();
+    void helpArgumentNoteWrapsAtAReadableWidth();
 };
 
 void TestAboutWindow::versionText_data()
@@ -226,6 +228,18 @@ void TestAboutWindow::helpArgumentNote()
     QCOMPARE(note.title, QStringLiteral("Parlanto"));
     QVERIFY(!note.helpFile);
     QVERIFY(!note.helpContext);
+}
+
+void TestAboutWindow::helpArgumentNoteWrapsAtAReadableWidth()
+{
+    VbMessageBox box(::helpArgumentNote());
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const auto *prompt = box.findChild<QLabel *>(QStringLiteral("prompt"));
+    QVERIFY(prompt);
+    // About 400 pixels, not one line per paragraph: each paragraph of the note takes several lines.
+    QVERIFY2(prompt->width() <= 400 && prompt->width() > 300, qPrintable(QString::number(prompt->width())));
+    QVERIFY(prompt->text().count(QLatin1Char('\n')) >= 8);
 }
 
 QTEST_MAIN(TestAboutWindow)

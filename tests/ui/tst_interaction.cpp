@@ -9,12 +9,15 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <functional>
 
 using WindowStep = std::function<void(WindowFixture &)>;
 Q_DECLARE_METATYPE(WindowStep)
+using InsertStep = std::function<bool(QLineEdit *, const QString &)>; // false: not on this platform
+Q_DECLARE_METATYPE(InsertStep)
 
 class TestInteraction : public QObject {
     Q_OBJECT
@@ -30,6 +33,8 @@ private slots:
     void digitFilter_data();
     void digitFilter();
     void digitFilterDropsPaste();
+    void digitFilterHoldsForInsertedText_data();
+    void digitFilterHoldsForInsertedText();
     void blankRemoval_data();
     void blankRemoval();
     void codeFormPair_data();
@@ -38,6 +43,7 @@ private slots:
     void promptLimit();
     void iconPictures();
     void buttonSetPreview();
+    void titleList_data();
     void titleList();
     void checkValues();
     void selectOptionRejectsUnknownMembers();
@@ -210,10 +216,22 @@ void TestInteraction::ownComparisonValue()
     QVERIFY(!f.lineEdit("Text_Bedinung")->isEnabled());
     QCOMPARE(Palette::background(f.lineEdit("Text_Bedinung")), windowColour);
 
-    // The program may select the own value while the condition is off; the box follows the value.
+    // The program may select the own value while the condition is off: the box stays disabled
+    // with the rest of its group.
     f.checkBox("Check_IfThen")->click();
     QVERIFY(f.window->selectOption(OptionGroup::Option_Norm, 6));
+    QVERIFY(!f.lineEdit("Text_Bedinung")->isEnabled());
+    QCOMPARE(Palette::background(f.lineEdit("Text_Bedinung")), windowColour);
+    f.checkBox("Check_IfThen")->click();
     QVERIFY(f.lineEdit("Text_Bedinung")->isEnabled());
+
+    // "Rücksetzen" with another value selected turns the condition off and selects the own value.
+    f.option("Option_Norm(2)")->click();
+    f.action("Menü_Reset")->trigger();
+    QVERIFY(f.option("Option_Norm(6)")->isChecked());
+    QVERIFY(!f.option("Option_Norm(6)")->isEnabled());
+    QVERIFY(!f.lineEdit("Text_Bedinung")->isEnabled());
+    QCOMPARE(Palette::background(f.lineEdit("Text_Bedinung")), windowColour);
 }
 
 void TestInteraction::defaultKindEnablesTextVorgabe_data()
@@ -343,6 +361,99 @@ void TestInteraction::digitFilterDropsPaste()
     // Text that the program puts in is not filtered.
     f.window->setText(TextField::txt_XPos, QStringLiteral("a b"));
     QCOMPARE(edit->text(), QStringLiteral("a b"));
+}
+
+void TestInteraction::digitFilterHoldsForInsertedText_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("before"); // set by the program, not filtered
+    QTest::addColumn<InsertStep>("insert");
+    QTest::addColumn<QString>("kept");
+
+    const InsertStep contextMenuPaste = [](QLineEdit *edit, const QString &text) {
+        QGuiApplication::clipboard()->setText(text);
+        const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+        for (QAction *action : menu->actions()) {
+            const QString caption = action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+            if (caption == u"Paste" || caption == u"Einfügen")
+                action->trigger();
+        }
+        return true;
+    };
+    const InsertStep shiftInsert = [](QLineEdit *edit, const QString &text) {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+        return true;
+    };
+    const InsertStep drop = [](QLineEdit *edit, const QString &text) {
+        QMimeData data;
+        data.setText(text);
+        const QPointF at(edit->width() - 3, edit->height() / 2);
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &enter);
+        QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &move);
+        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &dropped);
+        return dropped.isAccepted();
+    };
+    const InsertStep inputMethod = [](QLineEdit *edit, const QString &text) {
+        QInputMethodEvent composed;
+        composed.setCommitString(text);
+        QApplication::sendEvent(edit, &composed);
+        return true;
+    };
+    const InsertStep middleClick = [](QLineEdit *edit, const QString &text) {
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        if (!clipboard->supportsSelection())
+            return false;
+        clipboard->setText(text, QClipboard::Selection);
+        QTest::mouseClick(
+            edit, Qt::MiddleButton, Qt::NoModifier, QPoint(edit->width() - 3, edit->height() / 2));
+        return true;
+    };
+
+    QTest::addRow("XPos, context menu Einfügen") << "txt_XPos"
+                                                 << "" << contextMenuPaste << "12-3-";
+    QTest::addRow("XPos, Shift+Insert") << "txt_XPos"
+                                        << "" << shiftInsert << "12-3-";
+    QTest::addRow("XPos, drop") << "txt_XPos"
+                                << "" << drop << "12-3-";
+    QTest::addRow("XPos, input method") << "txt_XPos"
+                                        << "" << inputMethod << "12-3-";
+    QTest::addRow("XPos, middle click") << "txt_XPos"
+                                        << "" << middleClick << "12-3-";
+    QTest::addRow("YPos, context menu Einfügen") << "txt_YPos"
+                                                 << "7" << contextMenuPaste << "712-3-";
+    QTest::addRow("Context, drop") << "txt_Context"
+                                   << "" << drop << "12-3-";
+    QTest::addRow("letters the program put in stay") << "txt_XPos"
+                                                     << "a b" << shiftInsert << "a b12-3-";
+}
+
+void TestInteraction::digitFilterHoldsForInsertedText()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, before);
+    QFETCH(InsertStep, insert);
+    QFETCH(QString, kept);
+    WindowFixture f;
+    f.checkBox("Check_Help")->click(); // shows txt_Context
+    f.tabs()->setCurrentIndex(box == u"txt_Context" ? 0 : 1);
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QLineEdit *edit = f.lineEdit(box);
+    f.window->setText(box == u"txt_XPos" ? TextField::txt_XPos
+            : box == u"txt_YPos"         ? TextField::txt_YPos
+                                         : TextField::txt_Context,
+        before);
+    edit->setFocus();
+    edit->end(false);
+    if (!insert(edit, QStringLiteral("12-3-abc")))
+        QSKIP("this way of inserting text does not exist on this platform");
+    QCOMPARE(edit->text(), kept);
+    if (box == u"txt_XPos" && before.isEmpty())
+        QVERIFY2(f.result(1).endsWith(QStringLiteral(", 12-3-")), qPrintable(f.result(1)));
 }
 
 void TestInteraction::blankRemoval_data()
@@ -499,16 +610,33 @@ void TestInteraction::buttonSetPreview()
     QCOMPARE(preview->pixmap().cacheKey(), seen.at(2));
 }
 
+void TestInteraction::titleList_data()
+{
+    QTest::addColumn<QStringList>("added");
+    QTest::addColumn<QStringList>("listed");
+    QTest::addRow("letter case aside, equal ones by their codes")
+        << QStringList{"Zebra", "affe", "Mitte", "Affe"} << QStringList{"Affe", "affe", "Mitte", "Zebra"};
+    QTest::addRow("umlauts beside their letters")
+        << QStringList{"Zebra", "Übung", "äpfel", "Ärger", "Öl", "Apfel", "Ofen", "Ubahn"}
+        << QStringList{"Apfel", "äpfel", "Ärger", "Ofen", "Öl", "Ubahn", "Übung", "Zebra"};
+    QTest::addRow("umlauts added first") << QStringList{"Öl", "Übung", "Ärger", "äpfel", "Zebra", "Ubahn",
+        "Ofen", "Apfel"} << QStringList{"Apfel", "äpfel", "Ärger", "Ofen", "Öl", "Ubahn", "Übung", "Zebra"};
+    QTest::addRow("sharp s as ss") << QStringList{"Strassen", "Straße", "Strasse", "Stras", "Strauß"}
+                                   << QStringList{"Stras", "Strasse", "Straße", "Strassen", "Strauß"};
+}
+
 void TestInteraction::titleList()
 {
+    QFETCH(QStringList, added);
+    QFETCH(QStringList, listed);
     WindowFixture f;
-    for (const char *title : {"Zebra", "affe", "Mitte", "Affe"})
-        f.window->addTitleListItem(QString::fromUtf8(title));
+    for (const QString &title : added)
+        f.window->addTitleListItem(title);
     QComboBox *box = f.titleBox();
-    QStringList listed;
+    QStringList shown;
     for (int i = 0; i < box->count(); ++i)
-        listed << box->itemText(i);
-    QCOMPARE(listed, QStringList({"Affe", "affe", "Mitte", "Zebra"}));
+        shown << box->itemText(i);
+    QCOMPARE(shown, listed);
     QCOMPARE(box->currentText(), QStringLiteral("Hallo Welt"));
 
     f.window->clearTitleList();

@@ -10,12 +10,16 @@
 #include "ui/widgets/WrapCheckBox.h"
 #include "ui/window/WindowLook.h"
 
+#include <QAbstractScrollArea>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
+#include <QtMath>
 
 class TestLayout : public QObject {
     Q_OBJECT
@@ -25,9 +29,11 @@ private slots:
     void wrappedCaptions_data();
     void wrappedCaptions();
     void nothingOverlaps();
+    void framesWhole();
     void fonts();
     void colours();
     void packButtonFaces();
+    void packButtonsShowTheirFocus();
 
 private:
     std::unique_ptr<WindowFixture> m_f;
@@ -264,6 +270,107 @@ void TestLayout::nothingOverlaps()
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
+namespace {
+
+// The lightness of a pixel, 0 to 255.
+int lightness(const QImage &image, QPoint at)
+{
+    return qGray(image.pixel(at));
+}
+
+// The frame lines a control draws, in the window's coordinates: its rectangle, or for a frame with
+// a caption the rectangle of the frame below the caption. The top line of a captioned frame is
+// looked at only right of its caption.
+struct DrawnFrame {
+    QRect rect;
+    int topFrom; // where the top line is looked at, from the left
+    int topInside = 3; // how far below the top line the inside is surely reached
+};
+
+std::optional<DrawnFrame> drawnFrame(const QWidget *w, const QWidget *window)
+{
+    const QPoint origin = w->mapTo(window, QPoint());
+    const QRect whole = w->rect().translated(origin);
+    if (const auto *frame = qobject_cast<const QGroupBox *>(w)) {
+        const QRect caption = captionRect(frame).translated(origin);
+        QRect below = frameRect(frame).translated(origin);
+        below.setTop(caption.bottom() + 1);
+        return DrawnFrame{below, caption.right() + 4, 5};
+    }
+    bool framed = qobject_cast<const QComboBox *>(w) || qobject_cast<const PackButton *>(w);
+    if (const auto *area = qobject_cast<const QAbstractScrollArea *>(w))
+        framed = area->frameShape() != QFrame::NoFrame;
+    if (const auto *edit = qobject_cast<const QLineEdit *>(w))
+        framed = edit->hasFrame() && !edit->parentWidget()->inherits("QComboBox");
+    return framed ? std::optional<DrawnFrame>(DrawnFrame{whole, whole.left()}) : std::nullopt;
+}
+
+// Whether a line crosses the scan from inside to outside, in device pixels: a pixel darker than
+// the outside and than some pixel further in.
+bool lineCrosses(const QImage &image, QPoint inside, QPoint outside)
+{
+    const QPoint step((inside.x() > outside.x()) - (inside.x() < outside.x()),
+        (inside.y() > outside.y()) - (inside.y() < outside.y()));
+    const int beyond = lightness(image, outside);
+    for (QPoint at = outside + step; at != inside; at += step) {
+        const int here = lightness(image, at);
+        if (here >= beyond - 8)
+            continue;
+        for (QPoint in = at + step; in != inside + step; in += step) {
+            if (lightness(image, in) > here + 8)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+// Every frame is drawn whole, on all four sides, also where Qt draws the window 1.25 or 1.5 times
+// as large and the edges of the controls fall between the screen's pixels.
+void TestLayout::framesWhole()
+{
+    QStringList problems;
+    for (int tab = 0; tab < m_f->tabs()->count(); ++tab) {
+        m_f->tabs()->setCurrentIndex(tab);
+        const QImage image = m_f->window->grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        const auto device
+            = [ratio](qreal x, qreal y) { return QPoint(qFloor(x * ratio), qFloor(y * ratio)); };
+        for (const QWidget *w : m_f->window->findChildren<QWidget *>()) {
+            const std::optional<DrawnFrame> frame
+                = w->isVisible() ? drawnFrame(w, m_f->window.get()) : std::nullopt;
+            if (!frame)
+                continue;
+            const qreal left = frame->rect.left(), top = frame->rect.top();
+            const qreal right = left + frame->rect.width(), bottom = top + frame->rect.height();
+            for (const qreal along : {0.3, 0.5, 0.7}) {
+                const qreal x = left + along * (right - left), y = top + along * (bottom - top);
+                const qreal xTop = frame->topFrom + along * (right - frame->topFrom);
+                const struct {
+                    const char *side;
+                    QPoint inside;
+                    QPoint outside;
+                } scans[] = {
+                    {"top", device(xTop, top + frame->topInside), device(xTop, top - 2)},
+                    {"bottom", device(x, bottom - 3), device(x, bottom + 1)},
+                    {"left", device(left + 3, y), device(left - 1, y)},
+                    {"right", device(right - 3, y), device(right + 1, y)},
+                };
+                for (const auto &scan : scans) {
+                    if (!image.rect().contains(scan.outside) || lineCrosses(image, scan.inside, scan.outside))
+                        continue;
+                    const QString problem
+                        = QStringLiteral("%1: no %2 edge").arg(where(w), QLatin1String(scan.side));
+                    if (!problems.contains(problem))
+                        problems << problem;
+                }
+            }
+        }
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
 void TestLayout::fonts()
 {
     const QFontInfo window(m_f->window->font());
@@ -328,6 +435,26 @@ void TestLayout::packButtonFaces()
     button->setDown(false);
     button->setEnabled(false);
     QCOMPARE(face(), QColor(245, 244, 234));
+}
+
+// A focused pack button shows a frame inside its face, also when the mouse gave it the focus.
+void TestLayout::packButtonsShowTheirFocus()
+{
+    auto *button = m_f->find<PackButton>("cmd_Copy");
+    QVERIFY(QTest::qWaitForWindowActive(m_f->window.get()));
+    const QImage plain = button->grab().toImage();
+    button->setFocus(Qt::MouseFocusReason);
+    QVERIFY(button->hasFocus());
+    const QImage focused = button->grab().toImage();
+    // A dotted frame: at least a quarter of a line around the face, in the screen's pixels.
+    QCOMPARE(focused.size(), plain.size());
+    int changed = 0;
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x)
+            changed += plain.pixel(x, y) != focused.pixel(x, y);
+    }
+    const int around = 2 * (focused.width() + focused.height());
+    QVERIFY2(changed > around / 4, qPrintable(QStringLiteral("%1 of %2").arg(changed).arg(around)));
 }
 
 QTEST_MAIN(TestLayout)

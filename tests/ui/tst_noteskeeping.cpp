@@ -6,6 +6,7 @@
 #include "WindowFixture.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QFile>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -139,9 +140,13 @@ void TestNotesKeeping::editKeepsUntouchedLines()
 
     // Code appended by a copy follows with CR LF; the lines before it stay as they were.
     std::unique_ptr<MainWindow> next = openWindow();
-    next->setNotes(next->notes() + QStringLiteral("\r\nneu"));
+    next->findChild<QCheckBox *>(QStringLiteral("Check_VBCodeListe"))->setChecked(true);
+    next->findChild<QPushButton *>(QStringLiteral("cmd_Copy"))->click();
+    const QByteArray code = next->codeText().toLatin1();
     next->close();
-    QCOMPARE(fileBytes(home.notesFile()), edited + "\r\nneu");
+    const QByteArray saved = fileBytes(home.notesFile());
+    QVERIFY2(saved.startsWith(edited + "\r\n\r\n--- Erzeugt am "), saved.constData());
+    QVERIFY(saved.endsWith(" " + QByteArray(64, '-') + "\r\n" + code));
 }
 
 void TestNotesKeeping::unreadableFileIsLeftAlone()

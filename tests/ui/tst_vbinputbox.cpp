@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMargins>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -217,30 +218,48 @@ void TestVbInputBox::placementConvertsTwipsWithTheScreensDpi_data()
     QTest::addColumn<QRect>("screen");
     QTest::addColumn<qreal>("dpiX");
     QTest::addColumn<qreal>("dpiY");
+    QTest::addColumn<QMargins>("frame");
     QTest::addColumn<std::optional<qint32>>("xTwips");
     QTest::addColumn<std::optional<qint32>>("yTwips");
-    QTest::addColumn<QPoint>("topLeft");
+    QTest::addColumn<QPoint>("topLeft"); // of the frame
 
-    // Every row places a box of 400 x 150 pixels.
+    // Every row places a box of 400 x 150 pixels, most without a frame.
     const QRect fullHd(0, 0, 1920, 1080);
-    QTest::addRow("96 dpi: 15 twips a pixel") << fullHd << 96.0 << 96.0 << std::optional<qint32>(1500)
+    const QMargins none;
+    const QMargins titleBar(1, 20, 1, 1); // a window manager's frame: 402 x 171 in all
+    QTest::addRow("96 dpi: 15 twips a pixel") << fullHd << 96.0 << 96.0 << none << std::optional<qint32>(1500)
                                               << std::optional<qint32>(3000) << QPoint(100, 200);
-    QTest::addRow("120 dpi: 12 twips a pixel") << fullHd << 120.0 << 120.0 << std::optional<qint32>(1200)
-                                               << std::optional<qint32>(2400) << QPoint(100, 200);
-    QTest::addRow("x and y use their own dpi") << fullHd << 144.0 << 72.0 << std::optional<qint32>(1000)
-                                               << std::optional<qint32>(1000) << QPoint(100, 50);
+    QTest::addRow("120 dpi: 12 twips a pixel")
+        << fullHd << 120.0 << 120.0 << none << std::optional<qint32>(1200) << std::optional<qint32>(2400)
+        << QPoint(100, 200);
+    QTest::addRow("x and y use their own dpi")
+        << fullHd << 144.0 << 72.0 << none << std::optional<qint32>(1000) << std::optional<qint32>(1000)
+        << QPoint(100, 50);
     QTest::addRow("rounded to the nearest pixel")
-        << fullHd << 96.0 << 96.0 << std::optional<qint32>(22) << std::optional<qint32>(8) << QPoint(1, 1);
+        << fullHd << 96.0 << 96.0 << none << std::optional<qint32>(22) << std::optional<qint32>(8)
+        << QPoint(1, 1);
     QTest::addRow("second screen: from its own edges")
-        << QRect(1920, 0, 1280, 1024) << 96.0 << 96.0 << std::optional<qint32>(1500)
+        << QRect(1920, 0, 1280, 1024) << 96.0 << 96.0 << none << std::optional<qint32>(1500)
         << std::optional<qint32>(1500) << QPoint(2020, 100);
-    QTest::addRow("no x: centred") << fullHd << 96.0 << 96.0 << std::optional<qint32>()
+    QTest::addRow("no x: centred") << fullHd << 96.0 << 96.0 << none << std::optional<qint32>()
                                    << std::optional<qint32>(0) << QPoint(760, 0);
-    QTest::addRow("no y: a third down")
-        << fullHd << 96.0 << 96.0 << std::optional<qint32>(0) << std::optional<qint32>() << QPoint(0, 310);
+    QTest::addRow("no y: a third down") << fullHd << 96.0 << 96.0 << none << std::optional<qint32>(0)
+                                        << std::optional<qint32>() << QPoint(0, 310);
     QTest::addRow("past the right and bottom edges: kept on the screen")
-        << fullHd << 96.0 << 96.0 << std::optional<qint32>(40000) << std::optional<qint32>(40000)
+        << fullHd << 96.0 << 96.0 << none << std::optional<qint32>(40000) << std::optional<qint32>(40000)
         << QPoint(1520, 930);
+    QTest::addRow("frame: its corner at the position, title bar included")
+        << fullHd << 96.0 << 96.0 << titleBar << std::optional<qint32>(1000) << std::optional<qint32>(2000)
+        << QPoint(67, 133);
+    QTest::addRow("frame: centred and a third down as a whole")
+        << fullHd << 96.0 << 96.0 << titleBar << std::optional<qint32>() << std::optional<qint32>()
+        << QPoint(759, 303);
+    QTest::addRow("frame: kept on the screen as a whole")
+        << fullHd << 96.0 << 96.0 << titleBar << std::optional<qint32>(40000) << std::optional<qint32>(40000)
+        << QPoint(1518, 909);
+    QTest::addRow("frame larger than the screen: its top left corner stays in reach")
+        << QRect(0, 0, 390, 160) << 96.0 << 96.0 << titleBar << std::optional<qint32>(3000)
+        << std::optional<qint32>(3000) << QPoint(0, 0);
 }
 
 void TestVbInputBox::placementConvertsTwipsWithTheScreensDpi()
@@ -248,11 +267,12 @@ void TestVbInputBox::placementConvertsTwipsWithTheScreensDpi()
     QFETCH(QRect, screen);
     QFETCH(qreal, dpiX);
     QFETCH(qreal, dpiY);
+    QFETCH(QMargins, frame);
     QFETCH(std::optional<qint32>, xTwips);
     QFETCH(std::optional<qint32>, yTwips);
     QFETCH(QPoint, topLeft);
 
-    QCOMPARE(VbInputBox::placement(screen, dpiX, dpiY, QSize(400, 150), xTwips, yTwips), topLeft);
+    QCOMPARE(VbInputBox::placement(screen, dpiX, dpiY, QSize(400, 150), frame, xTwips, yTwips), topLeft);
 }
 
 QTEST_MAIN(TestVbInputBox)

@@ -6,15 +6,20 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -54,11 +59,17 @@ QList<QPushButton *> buttonsOnScreen(VbMessageBox *box)
     return buttons;
 }
 
+// A button's caption as it reads, without the mark of its access key.
+QString shownCaption(const QPushButton *button)
+{
+    return QString(button->text()).remove(QLatin1Char('&'));
+}
+
 QStringList captionsOf(const QList<QPushButton *> &buttons)
 {
     QStringList captions;
     for (const QPushButton *button : buttons)
-        captions << button->text();
+        captions << shownCaption(button);
     return captions;
 }
 
@@ -127,38 +138,58 @@ void TestVbMessageBox::buttonSets_data()
 {
     QTest::addColumn<int>("style");
     QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QString>("accessKeys"); // the underlined letter of each button; "-": none
 
-    QTest::addRow("vbOKOnly") << 0 << QStringList{"OK"};
-    QTest::addRow("vbOKCancel") << 1 << QStringList{"OK", "Abbrechen"};
-    QTest::addRow("vbAbortRetryIgnore") << 2 << QStringList{"Abbrechen", "Wiederholen", "Ignorieren"};
-    QTest::addRow("vbYesNoCancel") << 3 << QStringList{"Ja", "Nein", "Abbrechen"};
-    QTest::addRow("vbYesNo") << 4 << QStringList{"Ja", "Nein"};
-    QTest::addRow("vbRetryCancel") << 5 << QStringList{"Wiederholen", "Abbrechen"};
-    QTest::addRow("vbOKOnly + help") << 16384 << QStringList{"OK", "Hilfe"};
-    QTest::addRow("vbYesNoCancel + help") << 3 + 16384 << QStringList{"Ja", "Nein", "Abbrechen", "Hilfe"};
-    QTest::addRow("set 7 is no set: OK alone") << 7 << QStringList{"OK"};
+    QTest::addRow("vbOKOnly") << 0 << QStringList{"OK"} << "-";
+    QTest::addRow("vbOKCancel") << 1 << QStringList{"OK", "Abbrechen"} << "--";
+    QTest::addRow("vbAbortRetryIgnore")
+        << 2 << QStringList{"Abbrechen", "Wiederholen", "Ignorieren"} << "AWI";
+    QTest::addRow("vbYesNoCancel") << 3 << QStringList{"Ja", "Nein", "Abbrechen"} << "JN-";
+    QTest::addRow("vbYesNo") << 4 << QStringList{"Ja", "Nein"} << "JN";
+    QTest::addRow("vbRetryCancel") << 5 << QStringList{"Wiederholen", "Abbrechen"} << "W-";
+    QTest::addRow("vbOKOnly + help") << 16384 << QStringList{"OK", "Hilfe"} << "--";
+    QTest::addRow("vbYesNoCancel + help")
+        << 3 + 16384 << QStringList{"Ja", "Nein", "Abbrechen", "Hilfe"} << "JN--";
+    QTest::addRow("set 7 is no set: OK alone") << 7 << QStringList{"OK"} << "-";
 }
 
 void TestVbMessageBox::buttonSets()
 {
     QFETCH(int, style);
     QFETCH(QStringList, captions);
+    QFETCH(QString, accessKeys);
 
     QStringList shown;
+    QString underlined;
     QStringList clipped;
+    QStringList plainLooking;
     QSet<int> widths;
     runMessageBox(callWithStyle(style), [&](VbMessageBox *box) {
         for (QPushButton *button : buttonsOnScreen(box)) {
-            shown << button->text();
+            const QString caption = shownCaption(button);
+            shown << caption;
+            const int mark = int(button->text().indexOf(QLatin1Char('&')));
+            underlined += mark >= 0 ? button->text().at(mark + 1) : QLatin1Char('-');
             widths << button->width();
             if (button->width() < button->sizeHint().width()
-                || button->fontMetrics().horizontalAdvance(button->text()) >= button->width())
-                clipped << button->text();
+                || button->fontMetrics().horizontalAdvance(caption) >= button->width())
+                clipped << caption;
+            // The access key's letter is drawn underlined.
+            if (mark >= 0) {
+                const QString text = button->text();
+                const QImage withMark = button->grab().toImage();
+                button->setText(caption);
+                if (button->grab().toImage() == withMark)
+                    plainLooking << caption;
+                button->setText(text);
+            }
         }
         clickFirst(box);
     });
     QCOMPARE(shown, captions);
+    QCOMPARE(underlined, accessKeys);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(", ")));
+    QVERIFY2(plainLooking.isEmpty(), qPrintable(plainLooking.join(", ")));
     QCOMPARE(widths.size(), 1); // all buttons of a box are equally wide
 }
 
@@ -191,7 +222,7 @@ void TestVbMessageBox::clickResults()
 
     const int answered = runMessageBox(callWithStyle(style | 16384), [&](VbMessageBox *box) {
         for (QPushButton *button : box->buttons()) {
-            if (button->text() == caption)
+            if (shownCaption(button) == caption)
                 QTest::mouseClick(button, Qt::LeftButton);
         }
     });
@@ -227,10 +258,10 @@ void TestVbMessageBox::defaultButton()
     const int answered = runMessageBox(callWithStyle(style), [&](VbMessageBox *box) {
         for (QPushButton *button : box->buttons()) {
             if (button->isDefault())
-                defaults << button->text();
+                defaults << shownCaption(button);
         }
         if (auto *button = qobject_cast<QPushButton *>(QApplication::focusWidget()))
-            focused = button->text();
+            focused = shownCaption(button);
         QTest::keyClick(focusOf(box), Qt::Key_Return);
         openAfterEnter = box->isVisible();
         if (openAfterEnter)
@@ -310,44 +341,84 @@ void TestVbMessageBox::help_data()
     QTest::addColumn<int>("style");
     QTest::addColumn<QString>("helpFile"); // empty: none passed
     QTest::addColumn<bool>("byF1");
-    QTest::addColumn<bool>("opens");
+    QTest::addColumn<bool>("fileThere");
+    QTest::addColumn<bool>("desktopOpens");
+    QTest::addColumn<QString>("message"); // what the box about a failure says; empty: no box
 
-    QTest::addRow("Hilfe with a file") << 16384 << "hilfe/parlanto.chm" << false << true;
-    QTest::addRow("F1 with a file") << 16384 << "hilfe/parlanto.chm" << true << true;
-    QTest::addRow("F1 with a file, no Hilfe button") << 1 << "hilfe/parlanto.chm" << true << true;
-    QTest::addRow("Hilfe without a file") << 16384 << QString() << false << false;
-    QTest::addRow("F1 without a file") << 16384 << QString() << true << false;
+    QTest::addRow("Hilfe with a file") << 16384 << "hilfe/parlanto.chm" << false << true << true << "";
+    QTest::addRow("F1 with a file") << 16384 << "hilfe/parlanto.chm" << true << true << true << "";
+    QTest::addRow("F1 with a file, no Hilfe button")
+        << 1 << "hilfe/parlanto.chm" << true << true << true << "";
+    QTest::addRow("Hilfe without a file") << 16384 << QString() << false << false << true << "";
+    QTest::addRow("F1 without a file") << 16384 << QString() << true << false << true << "";
+    QTest::addRow("file missing") << 16384 << "hilfe/parlanto.chm" << false << false << true
+                                  << "Die Hilfedatei wurde nicht gefunden:\n%1";
+    QTest::addRow("file missing, F1")
+        << 1 << "fehlt.hlp" << true << false << true << "Die Hilfedatei wurde nicht gefunden:\n%1";
+    QTest::addRow("desktop cannot open it") << 16384 << "hilfe/parlanto.chm" << false << true << false
+                                            << "Die Hilfedatei konnte nicht geöffnet werden:\n%1";
 }
 
+// A relative help file is looked up in the working directory, here a folder of the test's own.
 void TestVbMessageBox::help()
 {
     QFETCH(int, style);
     QFETCH(QString, helpFile);
     QFETCH(bool, byF1);
-    QFETCH(bool, opens);
+    QFETCH(bool, fileThere);
+    QFETCH(bool, desktopOpens);
+    QFETCH(QString, message);
+
+    QTemporaryDir folder;
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.path()));
+    const auto back = qScopeGuard([&before] { QDir::setCurrent(before); });
+    const QString fullPath = QDir(folder.path()).absoluteFilePath(helpFile);
+    if (fileThere) {
+        QVERIFY(QDir(folder.path()).mkpath(QFileInfo(fullPath).path()));
+        QFile file(fullPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
 
     MsgBoxCall call = callWithStyle(style);
     if (!helpFile.isEmpty()) {
         call.helpFile = helpFile;
         call.helpContext = 12.0;
     }
-    const RecordingOpener opener;
+    const RecordingOpener opener(desktopOpens);
     bool openAfterHelp = false;
+    QString shownMessage;
     const int answered = runMessageBox(call, [&](VbMessageBox *box) {
-        if (byF1) {
-            QTest::keyClick(focusOf(box), Qt::Key_F1);
+        const auto askForHelp = [&] {
+            if (byF1) {
+                QTest::keyClick(focusOf(box), Qt::Key_F1);
+            } else {
+                QPushButton *help = box->findChild<QPushButton *>(QStringLiteral("Hilfe"));
+                QVERIFY(help);
+                QTest::mouseClick(help, Qt::LeftButton);
+            }
+        };
+        if (message.isEmpty()) {
+            askForHelp();
         } else {
-            QPushButton *help = box->findChild<QPushButton *>(QStringLiteral("Hilfe"));
-            QVERIFY(help);
-            QTest::mouseClick(help, Qt::LeftButton);
+            answerModal<QMessageBox>(
+                [&](QMessageBox *failure) {
+                    shownMessage = failure->text();
+                    failure->accept();
+                },
+                [&] {
+                    askForHelp();
+                    return 0;
+                });
         }
         openAfterHelp = box->isVisible();
         clickFirst(box);
     });
     QVERIFY(openAfterHelp);
     QCOMPARE(answered, vbOK);
-    const QList<QUrl> expected{QUrl::fromLocalFile(QDir::current().absoluteFilePath(helpFile))};
-    QCOMPARE(opener.urls, opens ? expected : QList<QUrl>());
+    const QList<QUrl> expected{QUrl::fromLocalFile(fullPath)};
+    QCOMPARE(opener.urls, fileThere && !helpFile.isEmpty() ? expected : QList<QUrl>());
+    QCOMPARE(shownMessage, message.isEmpty() ? QString() : message.arg(QDir::toNativeSeparators(fullPath)));
 }
 
 void TestVbMessageBox::icon_data()

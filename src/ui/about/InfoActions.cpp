@@ -62,5 +62,6 @@ MsgBoxCall helpArgumentNote()
             "helpfile angeben.");
     note.style = 0;
     note.title = QStringLiteral("Parlanto");
+    note.wrapWidth = 400;
     return note;
 }

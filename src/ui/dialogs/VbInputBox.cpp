@@ -1,12 +1,14 @@
 #include "ui/dialogs/VbInputBox.h"
 
 #include "ui/dialogs/VbDialogParts.h"
+#include "ui/widgets/FramePlacement.h"
 #include "ui/widgets/TextBoxBreaks.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMargins>
 #include <QPushButton>
 #include <QRect>
 #include <QScreen>
@@ -81,26 +83,36 @@ QString VbInputBox::value() const
 }
 
 QPoint VbInputBox::placement(const QRect &screen, qreal dpiX, qreal dpiY, const QSize &boxSize,
-    std::optional<qint32> xTwips, std::optional<qint32> yTwips)
+    const QMargins &frame, std::optional<qint32> xTwips, std::optional<qint32> yTwips)
 {
+    const QSize outer = boxSize.grownBy(frame);
     const int x = xTwips ? screen.left() + qRound(*xTwips * dpiX / 1440.0)
-                         : screen.left() + (screen.width() - boxSize.width()) / 2;
+                         : screen.left() + (screen.width() - outer.width()) / 2;
     const int y = yTwips ? screen.top() + qRound(*yTwips * dpiY / 1440.0)
-                         : screen.top() + (screen.height() - boxSize.height()) / 3;
+                         : screen.top() + (screen.height() - outer.height()) / 3;
     // A position past the edge would leave the box out of reach; it stops at the edge.
-    return {qBound(screen.left(), x, qMax(screen.left(), screen.left() + screen.width() - boxSize.width())),
-        qBound(screen.top(), y, qMax(screen.top(), screen.top() + screen.height() - boxSize.height()))};
+    return FramePlacement::keptInside(QPoint(x, y), outer, screen);
+}
+
+void VbInputBox::setVisible(bool visible)
+{
+    // Placed once it has its final size, before it is shown, in place of the dialog's centring
+    // on its parent.
+    if (visible && !m_placed) {
+        m_placed = true;
+        ensurePolished();
+        layout()->activate();
+        FramePlacement::place(this, [this](const QMargins &frame) {
+            const QScreen *screen = vbDialogScreen(parentWidget());
+            return placement(screen->geometry(), screen->logicalDotsPerInchX(), screen->logicalDotsPerInchY(),
+                size(), frame, m_xTwips, m_yTwips);
+        });
+    }
+    QDialog::setVisible(visible);
 }
 
 void VbInputBox::showEvent(QShowEvent *event)
 {
     vbShowEmptyTitle(this);
-    // Placed when the box has its final size, in place of the dialog's centring on its parent.
-    if (!m_placed) {
-        m_placed = true;
-        const QScreen *screen = vbDialogScreen(parentWidget());
-        move(placement(screen->geometry(), screen->logicalDotsPerInchX(), screen->logicalDotsPerInchY(),
-            frameGeometry().size(), m_xTwips, m_yTwips));
-    }
     QDialog::showEvent(event);
 }

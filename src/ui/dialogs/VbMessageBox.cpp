@@ -5,11 +5,13 @@
 #include "ui/widgets/TextBoxBreaks.h"
 #include "ui/widgets/UrlOpener.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -60,6 +62,15 @@ const ButtonSet &buttonSetOf(qint32 style)
 {
     const qint32 set = style & Vb::buttonSetMask;
     return set < qint32(buttonSets.size()) ? buttonSets[size_t(set)] : buttonSets[0];
+}
+
+// The caption with its access key marked: "&" before the first occurrence of the letter.
+QString captionWithAccessKey(QString caption, char accessKey)
+{
+    const int at = accessKey != 0 ? int(caption.indexOf(QLatin1Char(accessKey), 0, Qt::CaseInsensitive)) : -1;
+    if (at >= 0)
+        caption.insert(at, QLatin1Char('&'));
+    return caption;
 }
 
 // Escape and the close box give Cancel where there is a Cancel button, OK where OK stands alone,
@@ -140,6 +151,8 @@ VbMessageBox::VbMessageBox(const MsgBoxCall &call, QWidget *parent)
         content->addWidget(iconLabel, 0, Qt::AlignTop);
         textMaxWidth -= iconSize + 2 * gap;
     }
+    if (call.wrapWidth > 0)
+        textMaxWidth = qMin(textMaxWidth, call.wrapWidth);
     QLabel *prompt = vbCreatePromptLabel(call.prompt, textMaxWidth, this);
     const Qt::Alignment side = (call.style & Vb::rightAligned.value) ? Qt::AlignRight : Qt::AlignLeft;
     prompt->setAlignment(side | Qt::AlignVCenter);
@@ -181,15 +194,13 @@ void VbMessageBox::addButtons(qint32 style, bool withHelp)
     const ButtonSet &set = buttonSetOf(style);
     for (int i = 0; i < set.count; ++i) {
         const ButtonKind &kind = set.buttons[size_t(i)];
-        auto *button = new QPushButton(tr(kind.caption), this);
+        auto *button = new QPushButton(captionWithAccessKey(tr(kind.caption), kind.accessKey), this);
         button->setObjectName(QString::fromLatin1(kind.caption));
         connect(button, &QPushButton::clicked, this, [this, result = kind.result] { done(result); });
+        // The marked letter underlines and, with Alt, presses the button; the letter alone does too.
         if (kind.accessKey != 0) {
-            const int key = Qt::Key_A + (kind.accessKey - 'A');
-            for (const QKeySequence &keys : {QKeySequence(key), QKeySequence(Qt::ALT | Qt::Key(key))}) {
-                auto *shortcut = new QShortcut(keys, this);
-                connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
-            }
+            auto *shortcut = new QShortcut(QKeySequence(Qt::Key_A + (kind.accessKey - 'A')), this);
+            connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
         }
         m_buttons << button;
     }
@@ -235,5 +246,17 @@ void VbMessageBox::showHelp()
 {
     if (m_helpFile.isEmpty())
         return;
-    openUrlOnDesktop(QUrl::fromLocalFile(QFileInfo(m_helpFile).absoluteFilePath()));
+    // A relative name is looked up in the working directory; a failure names the path tried.
+    const QFileInfo file(m_helpFile);
+    const QString path = file.absoluteFilePath();
+    QString failure;
+    if (!file.isFile())
+        failure = tr("Die Hilfedatei wurde nicht gefunden:\n%1");
+    else if (!openUrlOnDesktop(QUrl::fromLocalFile(path)))
+        failure = tr("Die Hilfedatei konnte nicht geöffnet werden:\n%1");
+    if (failure.isEmpty())
+        return;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Parlanto"),
+        failure.arg(QDir::toNativeSeparators(path)), QMessageBox::Ok, this);
+    box.exec();
 }

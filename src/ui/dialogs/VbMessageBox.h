@@ -14,7 +14,8 @@ class QPushButton;
 // break lines. exec() returns the Visual Basic result of the button the user chose. Escape and
 // the close box answer only where Visual Basic's box lets them: with a Cancel button (vbCancel)
 // or with the OK button alone (vbOK). Help (the button or F1) opens the help file, when one was
-// passed, with the desktop's handler (openUrlOnDesktop) and leaves the box open.
+// passed, with the desktop's handler (openUrlOnDesktop) and leaves the box open; a help file that
+// is not there or that the desktop cannot open is reported in a box that names its full path.
 class VbMessageBox : public QDialog {
     Q_OBJECT
 

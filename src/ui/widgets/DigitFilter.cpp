@@ -1,6 +1,5 @@
 #include "ui/widgets/DigitFilter.h"
 
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 DigitFilter::DigitFilter(QObject *parent)
@@ -36,16 +35,6 @@ bool DigitFilter::eventFilter(QObject *watched, QEvent *event)
         const auto *key = static_cast<QKeyEvent *>(event);
         if (!passes(key->key(), key->modifiers(), key->text()))
             return true;
-    } else if (event->type() == QEvent::InputMethod) {
-        // Characters composed by an input method are typed characters too.
-        auto *input = static_cast<QInputMethodEvent *>(event);
-        QString kept;
-        for (const QChar c : input->commitString()) {
-            if (passes(0, Qt::NoModifier, QString(c)))
-                kept += c;
-        }
-        if (kept != input->commitString())
-            input->setCommitString(kept, input->replacementStart(), input->replacementLength());
     }
     return QObject::eventFilter(watched, event);
 }

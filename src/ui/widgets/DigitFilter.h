@@ -4,10 +4,10 @@
 
 // The key filter of the position and help-context boxes: typed digits, the minus sign and
 // Backspace reach the box; every other typed character is dropped, the control characters of
-// Ctrl+C, Ctrl+V and Ctrl+X included, so nothing can be pasted with the keyboard; an input
-// method's characters are filtered alike. Keys that type
-// nothing (Delete, the arrows, Home, End) and the Tab key pass. Text set by the program is not
-// filtered.
+// Ctrl+C, Ctrl+V and Ctrl+X included, so Ctrl+V pastes nothing. Keys that type nothing (Delete,
+// the arrows, Home, End, Shift+Insert) and the Tab key pass. Text that is inserted in other ways
+// (pasted, dropped, composed by an input method) passes DigitValidator; text set by the program
+// is not filtered.
 class DigitFilter : public QObject {
     Q_OBJECT
 public:

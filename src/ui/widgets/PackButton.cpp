@@ -1,8 +1,8 @@
 #include "ui/widgets/PackButton.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOptionFocusRect>
 
 namespace {
 constexpr int padding = 4;
@@ -54,6 +54,19 @@ QSize PackButton::sizeHint() const
     return QSize(width, qMax(metrics.height(), iconSize().height()) + 10);
 }
 
+void PackButton::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        // A held key would copy the code into the notes once for every repeat.
+        if (!event->isAutoRepeat())
+            click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
 void PackButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -87,10 +100,10 @@ void PackButton::paintEvent(QPaintEvent *)
         painter.drawText(textArea.translated(shift), flags, caption);
     }
     if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(3, 3, -3, -3);
-        focus.backgroundColor = currentFace();
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        // Drawn whatever moved the focus here, so the focused button can always be told apart.
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QColor(64, 64, 60), 0, Qt::DotLine));
+        painter.drawRect(rect().adjusted(3, 3, -4, -4));
     }
 }

@@ -3,8 +3,10 @@
 #include <QPushButton>
 
 // The flat buttons of the bottom row, the notes tab and the help fields: a light face that darkens
-// while pressed, black text, a hand pointer and a glyph before the caption. Painted here rather
-// than by the style, so the face colours are exactly the ones the window is designed with.
+// while pressed, black text, a hand pointer and a glyph before the caption, and a dotted frame
+// while the button has the focus. Painted here rather than by the style, so the face colours are
+// exactly the ones the window is designed with. Enter and the keypad's Enter press the focused
+// button, as Space does and as a Windows user expects; a held Enter presses it once.
 class PackButton : public QPushButton {
     Q_OBJECT
 public:
@@ -20,6 +22,7 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

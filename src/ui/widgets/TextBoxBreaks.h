@@ -6,7 +6,7 @@
 
 // The program's texts break lines with CR LF; Qt's text boxes hold LF, and a label breaks lines
 // only at LF. Every text that crosses between a multi-line box and the program passes through
-// these two functions, and the dialogs show their prompts through toWidget.
+// these functions, and the dialogs show their prompts through toWidget.
 namespace TextBoxBreaks {
 
 // CR LF, and a CR on its own, become LF.
@@ -17,15 +17,21 @@ inline QString toWidget(QString text)
     return text;
 }
 
-// The text of a box with CR LF line breaks; characters such as the non-breaking space stay as
-// they are (toPlainText would turn it into a blank).
-inline QString fromWidget(const QPlainTextEdit *box)
+// The text of a box as it stands there, with LF line breaks: each character at the position the
+// box's text cursor gives it. Characters such as the non-breaking space stay as they are
+// (toPlainText would turn it into a blank).
+inline QString shownText(const QPlainTextEdit *box)
 {
     QString text = box->document()->toRawText();
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     return text;
+}
+
+// The text of a box with CR LF line breaks.
+inline QString fromWidget(const QPlainTextEdit *box)
+{
+    return shownText(box).replace(QLatin1Char('\n'), QLatin1String("\r\n"));
 }
 
 } // namespace TextBoxBreaks

@@ -11,16 +11,21 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-QString notesWithCode(const QString &notes, const QString &code, const QDateTime &now, const QLocale &locale)
+QString notesEntry(const QString &notes, const QString &code, const QDateTime &now, const QLocale &locale)
 {
     const QString header = QLatin1String("--- Erzeugt am ") + vbShortDate(now.date(), locale)
         + QLatin1Char(' ') + vbLongTime(now.time(), locale) + QLatin1Char(' ')
         + QString(64, QLatin1Char('-'));
-    QString result = notes;
-    if (!result.isEmpty())
-        result += QLatin1String("\r\n\r\n");
-    result += header + QLatin1String("\r\n") + code;
-    return result;
+    QString entry;
+    if (!notes.isEmpty())
+        entry += QLatin1String("\r\n\r\n");
+    entry += header + QLatin1String("\r\n") + code;
+    return entry;
+}
+
+QString notesWithCode(const QString &notes, const QString &code, const QDateTime &now, const QLocale &locale)
+{
+    return notes + notesEntry(notes, code, now, locale);
 }
 
 void runCopyCommand(
@@ -32,7 +37,7 @@ void runCopyCommand(
     }
 
     if (isSet(context.window.check(CheckBox::Check_VBCodeListe)))
-        context.window.setNotes(notesWithCode(context.window.notes(), code, now, locale));
+        context.window.appendNotes(notesEntry(context.window.notes(), code, now, locale));
 
     TitleHistory::addTitle(context.store, context.window);
 

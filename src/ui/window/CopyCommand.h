@@ -22,6 +22,9 @@ struct CopyContext {
 void runCopyCommand(
     const CopyContext &context, const QString &code, const QDateTime &now, const QLocale &locale);
 
-// The notes list after appending code under its header: two CR LF pairs after a list that holds
-// anything, the header line, CR LF and the code.
+// What a copy adds to the notes list: two CR LF pairs after a list that holds anything, the
+// header line, CR LF and the code.
+QString notesEntry(const QString &notes, const QString &code, const QDateTime &now, const QLocale &locale);
+
+// The notes list after appending code under its header.
 QString notesWithCode(const QString &notes, const QString &code, const QDateTime &now, const QLocale &locale);

@@ -11,10 +11,14 @@
 #include "ui/dialogs/SaveProblemBoxes.h"
 #include "ui/dialogs/VbDialogs.h"
 #include "ui/widgets/DigitFilter.h"
+#include "ui/widgets/DigitValidator.h"
+#include "ui/widgets/FramePlacement.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/TextBoxBreaks.h"
+#include "ui/widgets/UndoableEdit.h"
 #include "ui/window/ControlTables.h"
 #include "ui/window/CopyCommand.h"
+#include "ui/window/ReadBackCommand.h"
 #include "ui/window/WindowLook.h"
 #include "ui_MainWindow.h"
 
@@ -24,7 +28,6 @@
 #include <QLocale>
 #include <QPointer>
 #include <QScreen>
-#include <QStyle>
 #include <QTimer>
 
 namespace {
@@ -51,8 +54,10 @@ MainWindow::MainWindow(std::unique_ptr<VbDialogs> dialogs, QWidget *parent)
 
     m_ui->Text_Titel->setCompleter(nullptr); // the box offers its list, it does not complete what is typed
     m_digitFilter = new DigitFilter(this);
-    for (QLineEdit *box : {m_ui->txt_XPos, m_ui->txt_YPos, m_ui->txt_Context})
+    for (QLineEdit *box : {m_ui->txt_XPos, m_ui->txt_YPos, m_ui->txt_Context}) {
         box->installEventFilter(m_digitFilter);
+        DigitValidator::attach(box);
+    }
 
     wireOptionGroups();
     wireCheckBoxes();
@@ -68,6 +73,7 @@ MainWindow::MainWindow(std::unique_ptr<VbDialogs> dialogs, QWidget *parent)
 
     // The window's load reaction.
     Lifecycle::startUp(m_store, *this);
+    focusTitle(); // so that typing goes into the title at once, as after a reset
 }
 
 MainWindow::~MainWindow()
@@ -77,10 +83,11 @@ MainWindow::~MainWindow()
 
 void MainWindow::centreOnScreen()
 {
-    const QScreen *screen = this->screen();
-    if (!screen)
-        return;
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+    // Centred by its frame and never above or left of the free area: on a screen too small for
+    // it, the title bar stays in reach.
+    FramePlacement::place(this, [this](const QMargins &frame) {
+        return FramePlacement::centred(size().grownBy(frame), screen()->availableGeometry());
+    });
 }
 
 void MainWindow::closeUnattended()
@@ -190,7 +197,8 @@ void MainWindow::wireCommands()
             {m_store, *this, *m_dialogs, this}, codeText(), QDateTime::currentDateTime(), QLocale::system());
     });
     connect(m_ui->cmd_Ende, &QPushButton::clicked, this, &QWidget::close);
-    connect(m_ui->cmd_Löschen, &QPushButton::clicked, this, [this] { setNotes(QString()); });
+    connect(
+        m_ui->cmd_Löschen, &QPushButton::clicked, this, [this] { UndoableEdit::clear(m_ui->Liste_Lager); });
     connect(m_ui->cmd_HelpFile, &QPushButton::clicked, this,
         [this] { m_dialogs->msgBox(this, helpArgumentNote()); });
     connect(m_ui->Logo, &PictureBox::clicked, this, [this] { showAboutWindow(this); });
@@ -211,6 +219,7 @@ void MainWindow::wireMenus()
     onClick(m_ui->Menü_Reset, [this] { Lifecycle::reset(m_store, *this); });
     onClick(m_ui->NoMsgbox_Zwischenablage, [this] { Lifecycle::toggleNoCopyNotice(m_store, *this); });
     onClick(m_ui->Copyright, [this] { showAboutWindow(this); });
+    onClick(m_ui->CodeEinlesen, [this] { runReadBackCommand(*this, *m_dialogs, this); });
     for (int index = 0; index < 2; ++index) {
         onClick(m_tables->codeForm()[index], [this, index] { codeFormReaction(index); });
         onClick(m_tables->internetTo()[index], [index] { openMakerPage(index); });
@@ -324,7 +333,8 @@ void MainWindow::runIfThenReaction()
 
 void MainWindow::normReaction(int index)
 {
-    const bool own = index == 6;
+    // The box follows its group: while the condition is off it stays disabled whatever is selected.
+    const bool own = index == Vb::customComparedValue && isSet(check(CheckBox::Check_IfThen));
     m_ui->Text_Bedinung->setEnabled(own);
     Palette::setBackground(m_ui->Text_Bedinung, own ? Palette::white() : palette().color(QPalette::Window));
 }

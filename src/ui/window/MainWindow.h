@@ -62,6 +62,7 @@ public:
     void addTitleListItem(const QString &title) override;
     void setNotes(const QString &text) override;
     QString notes() const override;
+    void appendNotes(const QString &text) override;
     void setNotesReadOnly(bool readOnly) override;
     void selectTab(int index) override;
     void runButtonReaction(int index) override;

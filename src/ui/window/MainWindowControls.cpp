@@ -1,7 +1,10 @@
 // The main window as the sequences and the generator see it: the WindowControls operations and
 // the BoxSettings snapshot, each on the real widgets.
 
+#include "store/TitleHistory.h"
+#include "ui/widgets/DigitValidator.h"
 #include "ui/widgets/TextBoxBreaks.h"
+#include "ui/widgets/UndoableEdit.h"
 #include "ui/window/ControlTables.h"
 #include "ui/window/MainWindow.h"
 #include "ui_MainWindow.h"
@@ -22,14 +25,6 @@ int vbCheckValue(Qt::CheckState state)
         return 2;
     }
     return 0;
-}
-
-// The order of the sorted title list: letters compared without regard to case first, as a sorted
-// list box orders them, then exactly, so that "abc" and "ABC" keep a fixed order.
-bool titleBefore(const QString &a, const QString &b)
-{
-    const int folded = a.compare(b, Qt::CaseInsensitive);
-    return folded != 0 ? folded < 0 : a.compare(b, Qt::CaseSensitive) < 0;
 }
 
 } // namespace
@@ -125,7 +120,7 @@ void MainWindow::setText(TextField field, const QString &text)
     if (box->text() == text)
         textReaction(field);
     else
-        box->setText(text);
+        DigitValidator::setProgramText(box, text); // the digit filter does not filter the program
 }
 
 QString MainWindow::text(TextField field) const
@@ -192,7 +187,7 @@ void MainWindow::addTitleListItem(const QString &title)
     const QSignalBlocker blocker(combo);
     const QString kept = combo->currentText();
     int position = 0;
-    while (position < combo->count() && !titleBefore(title, combo->itemText(position)))
+    while (position < combo->count() && !TitleHistory::listedBefore(title, combo->itemText(position)))
         ++position;
     combo->insertItem(position, title);
     combo->setCurrentIndex(-1);
@@ -207,6 +202,11 @@ void MainWindow::setNotes(const QString &text)
 QString MainWindow::notes() const
 {
     return TextBoxBreaks::fromWidget(m_ui->Liste_Lager);
+}
+
+void MainWindow::appendNotes(const QString &text)
+{
+    UndoableEdit::append(m_ui->Liste_Lager, TextBoxBreaks::toWidget(text));
 }
 
 void MainWindow::setNotesReadOnly(bool readOnly)

@@ -1,6 +1,7 @@
 #include "ui/window/WindowLook.h"
 
 #include "ui/widgets/Palette.h"
+#include "ui/widgets/TextBoxFrame.h"
 #include "ui_MainWindow.h"
 
 #include <QFile>
@@ -202,6 +203,8 @@ void apply(Ui::MainWindow &ui, QWidget &window, std::future<DrawnPictures> pictu
     for (QLabel *label : {ui.LabelHilfe_0_, ui.LabelHilfe_1_})
         label->setFont(smallLabelFont());
 
+    for (QPlainTextEdit *box : window.findChildren<QPlainTextEdit *>())
+        TextBoxFrame::keepWhole(box);
     Palette::setBackground(ui.Text1, Palette::noteYellow());
     Palette::setBackground(ui.Liste_Lager, Palette::noteYellow());
     Palette::setBackground(ui.txt_Helpfile, Palette::white());

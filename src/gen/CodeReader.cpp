@@ -1,0 +1,474 @@
+#include "CodeReader.h"
+
+#include "ArgumentReader.h"
+#include "Blanks.h"
+#include "VbConstants.h"
+#include "VbLexer.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <limits>
+
+namespace {
+
+// The arguments of MsgBox and InputBox by their VB names, and the order in which each function
+// takes them without names.
+enum Role { Prompt, Buttons, Title, HelpFile, Context, Default, XPos, YPos, RoleCount };
+constexpr QStringView roleNames[RoleCount]
+    = {u"Prompt", u"Buttons", u"Title", u"HelpFile", u"Context", u"Default", u"XPos", u"YPos"};
+constexpr Role msgBoxOrder[] = {Prompt, Buttons, Title, HelpFile, Context};
+constexpr Role inputBoxOrder[] = {Prompt, Title, Default, XPos, YPos, HelpFile, Context};
+
+// The words that give a statement its shape cannot name its variable.
+bool isKeyword(QStringView word)
+{
+    static constexpr QStringView keywords[]
+        = {u"As", u"Call", u"Dim", u"If", u"InputBox", u"MsgBox", u"Or", u"Then"};
+    return std::any_of(std::begin(keywords), std::end(keywords),
+        [&](QStringView keyword) { return sameName(keyword, word); });
+}
+
+using Arguments = std::array<std::optional<TokenRange>, RoleCount>;
+
+// The shape of the statement around the call.
+enum class Form {
+    Statement, // MsgBox "…", Call MsgBox(…), InputBox "…"
+    Condition, // If MsgBox(…) = vbYes Then
+    Assignment, // Antwort = MsgBox(…): the complete form; Name = InputBox(…): the plain statement
+};
+
+struct Frame {
+    Form form = Form::Statement;
+    bool msgBox = true;
+    int variable = -1; // token index of the assigned variable
+    TokenRange arguments;
+    int afterCall = 0; // token index after the call's closing parenthesis
+};
+
+class StatementReader {
+    Q_DECLARE_TR_FUNCTIONS(CodeReader)
+
+public:
+    explicit StatementReader(QStringView code)
+        : m_code(code)
+        , m_lexer(code)
+    {
+    }
+
+    bool read(StatementRead &result);
+    ReadError &error() { return m_error; }
+
+private:
+    bool nextStatement(std::optional<VbStatement> &statement);
+    bool readDeclaration(const VbStatement &s, QStringView &name);
+    bool readCallee(const VbStatement &s, int i, Frame &frame);
+    bool closing(const VbStatement &s, int open, int &close);
+    bool readFrame(const VbStatement &s, Frame &frame);
+    bool splitArguments(const VbStatement &s, const Frame &frame, Arguments &arguments);
+    bool readTitle(const ArgumentReader &reader, const Arguments &arguments, ReadSettings &out);
+    bool readMsgBox(const VbStatement &s, const Frame &frame, const Arguments &arguments, ReadSettings &out);
+    bool readInputBox(
+        const VbStatement &s, const Frame &frame, const Arguments &arguments, ReadSettings &out);
+    bool readCondition(const VbStatement &s, const Frame &frame, ReadSettings &out);
+    bool fail(qsizetype offset, const QString &message);
+
+    QStringView m_code;
+    VbLexer m_lexer;
+    ReadError m_error;
+    bool m_thenFollowed = false; // something stands after Then on the If line
+};
+
+bool StatementReader::fail(qsizetype offset, const QString &message)
+{
+    m_error.offset = offset;
+    m_error.message = message;
+    return false;
+}
+
+bool StatementReader::nextStatement(std::optional<VbStatement> &statement)
+{
+    std::vector<Token> tokens;
+    if (!m_lexer.readStatement(tokens, m_error))
+        return false;
+    if (tokens.empty())
+        return true;
+    statement.emplace(m_code, std::move(tokens));
+    return statement->pairParentheses(m_error);
+}
+
+bool StatementReader::read(StatementRead &result)
+{
+    std::optional<VbStatement> statement;
+    if (!nextStatement(statement))
+        return false;
+    if (!statement)
+        return fail(0, tr("Hier steht kein Code zum Einlesen"));
+
+    // A declaration line may stand before the assignment of the complete form.
+    QStringView declared;
+    if (statement->isWord(0, u"Dim")) {
+        if (!readDeclaration(*statement, declared))
+            return false;
+        statement.reset();
+        if (!nextStatement(statement))
+            return false;
+        if (!statement)
+            return fail(m_code.size(), tr("Nach der Dim-Zeile fehlt die Zuweisung an %1").arg(declared));
+    }
+
+    const VbStatement &s = *statement;
+    Frame frame;
+    if (!readFrame(s, frame))
+        return false;
+    if (!declared.isEmpty()
+        && (frame.form != Form::Assignment
+            || s.text(frame.variable).compare(declared, Qt::CaseInsensitive) != 0))
+        return s.fail(m_error, 0, tr("Nach der Dim-Zeile wird die Zuweisung an %1 erwartet").arg(declared));
+
+    Arguments arguments;
+    if (!splitArguments(s, frame, arguments))
+        return false;
+    ReadSettings &out = result.settings;
+    if (!(frame.msgBox ? readMsgBox(s, frame, arguments, out) : readInputBox(s, frame, arguments, out)))
+        return false;
+
+    // The evaluation lines after the complete form are its own and are written anew; what follows
+    // an If line is its body, which the form does not hold. Anything else is a second statement.
+    const bool complete = frame.form == Form::Assignment && frame.msgBox;
+    if (frame.form == Form::Condition) {
+        if (m_thenFollowed || m_lexer.nextStatementOffset() >= 0)
+            result.notes.append(tr("Was nach Then folgt, wurde nicht übernommen."));
+    } else if (!complete) {
+        // Only the If line may end in tokens not read: a statement cut off as too long ends here.
+        if (s.kind(s.size() - 1) == TokenKind::TooLong)
+            return s.fail(m_error, s.size() - 1, tr("Hier wird das Ende der Anweisung erwartet"));
+        if (const qsizetype next = m_lexer.nextStatementOffset(); next >= 0)
+            return fail(next, tr("Hier beginnt eine zweite Anweisung; es kann nur eine eingelesen werden"));
+    }
+    if (frame.form == Form::Assignment && !frame.msgBox)
+        result.notes.append(tr("Die Variable %1 wurde nicht übernommen.").arg(s.text(frame.variable)));
+    return true;
+}
+
+// Dim Name [As Type]
+bool StatementReader::readDeclaration(const VbStatement &s, QStringView &name)
+{
+    if (!s.is(1, TokenKind::Identifier) || isKeyword(s.text(1)))
+        return s.fail(m_error, 1, tr("Hier wird der Name der Variablen erwartet"));
+    if (s.size() > 2 && !(s.isWord(2, u"As") && s.is(3, TokenKind::Identifier) && s.size() == 4)) {
+        const int at = s.isWord(2, u"As") ? 3 : 2;
+        return s.fail(m_error, at, at == 3 ? tr("Hier wird der Typ erwartet") : tr("Hier wird As erwartet"));
+    }
+    name = s.text(1);
+    return true;
+}
+
+bool StatementReader::readCallee(const VbStatement &s, int i, Frame &frame)
+{
+    frame.msgBox = s.isWord(i, u"MsgBox");
+    if (!frame.msgBox && !s.isWord(i, u"InputBox"))
+        return s.fail(m_error, i, tr("Hier wird MsgBox oder InputBox erwartet"));
+    return true;
+}
+
+// The closing parenthesis of the "(" at open, which must be there.
+bool StatementReader::closing(const VbStatement &s, int open, int &close)
+{
+    if (!s.is(open, TokenKind::OpenParen))
+        return s.fail(m_error, open, tr("Hier wird „(“ erwartet"));
+    close = s.partner(open);
+    if (s.kind(close) != TokenKind::CloseParen) // the statement was cut off before it
+        return s.fail(m_error, close, tr("Die Klammer wird nicht geschlossen"));
+    return true;
+}
+
+bool StatementReader::readFrame(const VbStatement &s, Frame &frame)
+{
+    int close = 0;
+    const auto endsAt = [&](int i) {
+        return i + 1 == s.size() || s.fail(m_error, i + 1, tr("Hier wird das Ende der Anweisung erwartet"));
+    };
+    if (s.isWord(0, u"Call")) {
+        if (!readCallee(s, 1, frame) || !closing(s, 2, close) || !endsAt(close))
+            return false;
+        frame.arguments = {3, close};
+    } else if (s.isWord(0, u"If")) {
+        if (!readCallee(s, 1, frame) || !closing(s, 2, close))
+            return false;
+        frame.form = Form::Condition;
+        frame.arguments = {3, close};
+        frame.afterCall = close + 1;
+    } else if (s.is(0, TokenKind::Identifier) && s.isOperator(1, u"=")) {
+        if (isKeyword(s.text(0)))
+            return s.fail(m_error, 0, tr("Hier wird der Name der Variablen erwartet"));
+        if (!readCallee(s, 2, frame) || !closing(s, 3, close) || !endsAt(close))
+            return false;
+        frame.form = Form::Assignment;
+        frame.variable = 0;
+        frame.arguments = {4, close};
+    } else {
+        if (!readCallee(s, 0, frame))
+            return false;
+        // Parentheses around all the arguments, as in a call; otherwise they belong to the prompt.
+        if (s.is(1, TokenKind::OpenParen) && s.partner(1) == s.size() - 1) {
+            if (!closing(s, 1, close))
+                return false;
+            frame.arguments = {2, close};
+        } else {
+            frame.arguments = {1, s.size()};
+        }
+    }
+    return true;
+}
+
+bool StatementReader::splitArguments(const VbStatement &s, const Frame &frame, Arguments &arguments)
+{
+    const QStringView function = frame.msgBox ? u"MsgBox" : u"InputBox";
+    const Role *order = frame.msgBox ? std::begin(msgBoxOrder) : std::begin(inputBoxOrder);
+    const int count = frame.msgBox ? int(std::size(msgBoxOrder)) : int(std::size(inputBoxOrder));
+    const TokenRange all = frame.arguments;
+
+    int position = 0;
+    bool named = false;
+    int begin = all.begin;
+    while (true) {
+        int end = begin;
+        while (end < all.end && !s.is(end, TokenKind::Comma))
+            end = s.stepOver(end);
+        end = std::min(end, all.end);
+        const TokenRange argument{begin, end};
+
+        if (argument.size() >= 2 && s.is(begin, TokenKind::Identifier)
+            && s.is(begin + 1, TokenKind::NamedArgument)) {
+            const QStringView name = s.text(begin);
+            int role = 0;
+            while (role < RoleCount && !sameName(roleNames[role], name))
+                ++role;
+            if (role == RoleCount)
+                return s.fail(m_error, begin, tr("Unbekanntes Argument %1").arg(name));
+            if (std::find(order, order + count, Role(role)) == order + count)
+                return s.fail(m_error, begin,
+                    tr("Das Argument %1 gibt es bei %2 nicht").arg(roleNames[role], function));
+            if (arguments[role])
+                return s.fail(m_error, begin, tr("Das Argument %1 steht doppelt da").arg(roleNames[role]));
+            if (end == begin + 2)
+                return s.fail(m_error, end, tr("Hier fehlt der Wert von %1").arg(roleNames[role]));
+            arguments[role] = TokenRange{begin + 2, end};
+            named = true;
+        } else {
+            const int at = argument.isEmpty() && begin > all.begin ? begin - 1 : begin;
+            if (named)
+                return s.fail(
+                    m_error, at, tr("Nach einem benannten Argument müssen alle weiteren benannt sein"));
+            if (position == count)
+                return s.fail(m_error, at, tr("Zu viele Argumente für %1").arg(function));
+            if (!argument.isEmpty())
+                arguments[order[position]] = argument;
+            ++position;
+        }
+        if (end >= all.end)
+            return true;
+        begin = end + 1;
+    }
+}
+
+bool StatementReader::readTitle(const ArgumentReader &reader, const Arguments &arguments, ReadSettings &out)
+{
+    // Without a title argument the form omits the title and keeps the text it holds.
+    out.Check_Title = arguments[Title] ? 0 : 1;
+    if (!arguments[Title])
+        return true;
+    QString title;
+    if (!reader.readText(*arguments[Title], ArgumentReader::TextRole::Title, title))
+        return false;
+    out.Text_Titel = title;
+    return true;
+}
+
+bool StatementReader::readMsgBox(
+    const VbStatement &s, const Frame &frame, const Arguments &arguments, ReadSettings &out)
+{
+    const ArgumentReader reader(s, m_error);
+    out.SSTab = 0;
+    if (!arguments[Prompt])
+        return s.fail(m_error, frame.arguments.begin, tr("Hier fehlt der Text der MsgBox"));
+    QString prompt;
+    std::optional<int> separator;
+    if (!reader.readPrompt(*arguments[Prompt], prompt, separator))
+        return false;
+    out.Text_MSGBOX = prompt;
+    if (separator)
+        out.Combo_Enter = *separator;
+
+    // Names alone give the string code; a number, or no flag argument at all, the numeric code.
+    ArgumentReader::Flags flags;
+    if (arguments[Buttons] && !reader.readFlags(*arguments[Buttons], flags))
+        return false;
+    out.MsgBox_Codelaenge = arguments[Buttons] && flags.namesOnly;
+    out.Option_Button = flags.value & Vb::buttonSetMask;
+    out.Option_Symbol = flags.value & Vb::iconMask;
+    out.Option_Standartfläche = flags.value & Vb::defaultButtonMask;
+    out.Check_Help = (flags.value & Vb::helpButton.value) ? 1 : 0;
+    out.Check_RightToLeft = (flags.value & Vb::rightToLeftReading.value) ? 1 : 0;
+    out.Check_vbMsgBoxRight = (flags.value & Vb::rightAligned.value) ? 1 : 0;
+
+    if (!readTitle(reader, arguments, out))
+        return false;
+
+    // Help file and context come as a pair, and only with the help button; a help button without
+    // them leaves both boxes empty.
+    if (arguments[HelpFile] && !arguments[Context])
+        return s.fail(m_error, *arguments[HelpFile], tr("Zur Hilfedatei fehlt der Kontext"));
+    if (arguments[Context] && !arguments[HelpFile])
+        return s.fail(m_error, *arguments[Context], tr("Zum Kontext fehlt die Hilfedatei"));
+    if (arguments[HelpFile]) {
+        if (!*out.Check_Help) {
+            return s.fail(m_error, *arguments[HelpFile],
+                tr("Hilfedatei und Kontext gibt es im Formular nur mit %1").arg(Vb::helpButton.name));
+        }
+        QString helpFile;
+        QString context;
+        if (!reader.readText(*arguments[HelpFile], ArgumentReader::TextRole::HelpFile, helpFile))
+            return false;
+        if (trimBlanks(helpFile).isEmpty())
+            return s.fail(m_error, *arguments[HelpFile], tr("Die Hilfedatei ist leer"));
+        if (!reader.readDigits(*arguments[Context], ArgumentReader::DigitsRole::Context, context))
+            return false;
+        out.txt_Helpfile = helpFile;
+        out.txt_Context = context;
+    } else if (*out.Check_Help) {
+        out.txt_Helpfile = QString();
+        out.txt_Context = QString();
+    }
+
+    out.Check_IfThen = frame.form == Form::Statement ? 0 : 1;
+    if (frame.form == Form::Condition) {
+        out.Check_Komplett = 0;
+        return readCondition(s, frame, out);
+    }
+    if (frame.form == Form::Assignment) {
+        out.Check_Komplett = 1;
+        out.txt_Dim = s.text(frame.variable).toString();
+    }
+    return true;
+}
+
+bool StatementReader::readInputBox(
+    const VbStatement &s, const Frame &frame, const Arguments &arguments, ReadSettings &out)
+{
+    const ArgumentReader reader(s, m_error);
+    out.SSTab = 1;
+    if (!arguments[Prompt])
+        return s.fail(m_error, frame.arguments.begin, tr("Hier fehlt der Text der InputBox"));
+    QString prompt;
+    std::optional<int> separator;
+    if (!reader.readPrompt(*arguments[Prompt], prompt, separator))
+        return false;
+    out.Text_MSGBOX = prompt;
+    if (separator)
+        out.Combo_Enter = *separator;
+    if (!readTitle(reader, arguments, out))
+        return false;
+
+    // Without a default value the box starts empty: a literal default of empty text.
+    int kind = Vb::literalDefault;
+    QString literal;
+    if (arguments[Default] && !reader.readDefault(*arguments[Default], kind, literal))
+        return false;
+    out.Option_Default = kind;
+    if (kind == Vb::literalDefault)
+        out.Text_Vorgabe = literal;
+
+    QString x;
+    QString y;
+    if (arguments[XPos] && !reader.readDigits(*arguments[XPos], ArgumentReader::DigitsRole::XPos, x))
+        return false;
+    if (arguments[YPos] && !reader.readDigits(*arguments[YPos], ArgumentReader::DigitsRole::YPos, y))
+        return false;
+    out.txt_XPos = x;
+    out.txt_YPos = y;
+
+    for (const Role role : {HelpFile, Context}) {
+        if (arguments[role]) {
+            return s.fail(m_error, *arguments[role],
+                tr("Hilfedatei und Kontext einer InputBox können im Formular nicht eingestellt werden"));
+        }
+    }
+
+    out.Check_IfThen = frame.form == Form::Condition ? 1 : 0;
+    if (frame.form == Form::Condition)
+        return readCondition(s, frame, out);
+    return true;
+}
+
+// ") = vbYes Then": the operator, the compared value up to Then, and whether anything follows.
+bool StatementReader::readCondition(const VbStatement &s, const Frame &frame, ReadSettings &out)
+{
+    const ArgumentReader reader(s, m_error);
+    int op = 0;
+    if (!reader.readOperator(frame.afterCall, op))
+        return false;
+    int then = frame.afterCall + 1;
+    while (then < s.size() && !s.isWord(then, u"Then"))
+        then = s.stepOver(then);
+    then = std::min(then, s.size());
+    const TokenRange value{frame.afterCall + 1, then};
+    if (value.isEmpty())
+        return s.fail(m_error, then, tr("Hier fehlt der Vergleichswert"));
+    if (then == s.size())
+        return s.fail(m_error, then, tr("Hier wird Then erwartet"));
+    int norm = 0;
+    QString text;
+    if (!reader.readComparedValue(value, frame.msgBox, norm, text))
+        return false;
+    out.Option_InputBoxBedingung = op;
+    out.Option_Norm = norm;
+    if (norm == Vb::customComparedValue)
+        out.Text_Bedinung = text;
+    m_thenFollowed = then + 1 < s.size();
+    return true;
+}
+
+// Line and column of the error's offset: CR LF, LF and a lone CR each end a line.
+void locate(ReadError &error, QStringView code)
+{
+    int line = 1;
+    qsizetype lineStart = 0;
+    const qsizetype end = std::min(error.offset, code.size());
+    for (qsizetype i = 0; i < end; ++i) {
+        if (code[i] == u'\r' && i + 1 < code.size() && code[i + 1] == u'\n')
+            ++i;
+        if (code[i] == u'\r' || code[i] == u'\n') {
+            ++line;
+            lineStart = i + 1;
+        }
+    }
+    error.line = line;
+    error.column = int(error.offset - lineStart + 1);
+}
+
+} // namespace
+
+QString ReadError::text() const
+{
+    return QCoreApplication::translate("CodeReader", "Zeile %1, Spalte %2: %3")
+        .arg(line)
+        .arg(column)
+        .arg(message);
+}
+
+std::variant<StatementRead, ReadError> readCode(QStringView code)
+{
+    // Far beyond any statement; a token's length then always fits its 32 bits.
+    if (code.size() > std::numeric_limits<qint32>::max())
+        return ReadError{
+            0, 1, 1, QCoreApplication::translate("CodeReader", "Der Code ist zu lang zum Einlesen")};
+    StatementReader reader(code);
+    StatementRead result;
+    if (reader.read(result))
+        return result;
+    locate(reader.error(), code);
+    return reader.error();
+}

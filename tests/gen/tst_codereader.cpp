@@ -1,0 +1,427 @@
+#include "GenFixtures.h"
+#include "ReaderFixtures.h"
+
+#include <QTest>
+
+// Reading code back into the form: every form Parlanto writes reads back to itself, hand-written
+// variants read back to their canonical form, and the fields a statement does not use keep their
+// values.
+class TestCodeReader : public QObject {
+    Q_OBJECT
+private slots:
+    void writtenForms_data();
+    void writtenForms();
+    void generatedForms_data();
+    void generatedForms();
+    void handWritten_data();
+    void handWritten();
+    void fieldsSetAndKept_data();
+    void fieldsSetAndKept();
+    void notes_data();
+    void notes();
+};
+
+void TestCodeReader::writtenForms_data()
+{
+    QTest::addColumn<QString>("code");
+    // The worked examples of the generator, as it writes them.
+    const char *const examples[] = {
+        R"(MsgBox "Hallo Welt", vbOKOnly, "Hallo Welt")",
+        R"(MsgBox "Hallo Welt", , "Hallo Welt")",
+        R"(MsgBox "Hallo Welt")",
+        R"(MsgBox "Hallo Welt", vbOKOnly)",
+        R"(MsgBox "Weiter?", vbYesNo + vbQuestion + vbDefaultButton2, "Frage")",
+        R"(MsgBox "Weiter?", 292, "Frage")",
+        R"(MsgBox "Zeile 1" & vbCrLf & "Zeile 2", vbOKOnly, "Hallo Welt")",
+        R"(MsgBox "Zeile 1" & vbCr & "Zeile 2", vbOKOnly, "Hallo Welt")",
+        R"(MsgBox "Zeile 1" & Chr(13) & "Zeile 2", vbOKOnly, "Hallo Welt")",
+        R"(MsgBox "Hallo Welt", vbOKOnly + vbMsgBoxHelpButton, "Hallo Welt", "hilfe.hlp", 12)",
+        R"(MsgBox "Hallo Welt", vbOKOnly + vbMsgBoxHelpButton, , "hilfe.hlp", 12)",
+        R"(MsgBox "Hallo Welt", 16384, , "hilfe.hlp", 12)",
+        R"(MsgBox "Hallo Welt", vbOKOnly + vbMsgBoxHelpButton)",
+        R"(MsgBox "Hallo Welt", 16384)",
+        R"(MsgBox "Hallo Welt", vbYesNoCancel + vbExclamation + vbMsgBoxHelpButton + vbDefaultButton3 + )"
+        R"(vbMsgBoxRtlReading + vbMsgBoxRight, "T", "a.hlp", 7)",
+        R"(MsgBox "Hallo Welt", 1589811, "T", "a.hlp", 7)",
+        R"(MsgBox "", vbOKOnly, "")",
+        R"(MsgBox "Hallo Welt" & vbCrLf & "", vbOKOnly, "Hallo Welt")",
+        R"(MsgBox "" & vbCrLf & "Hallo Welt", vbOKOnly, "Hallo Welt")",
+        R"(MsgBox "Sag ""Ja""", vbOKOnly, " T ")",
+        R"(If Msgbox("Weiter?", vbYesNo, "Frage") = vbYes Then)",
+        R"(If Msgbox("Weiter?", 4, "Frage") = vbYes Then)",
+        R"(If Msgbox("Weiter?", , "Frage") = vbYes Then)",
+        R"(If Msgbox("Weiter?", vbYesNo, "Frage") <> "abc" Then)",
+        R"(If Msgbox("Weiter?", vbYesNo, "Frage") = "" Then)",
+        R"(If Msgbox("Weiter?", vbYesNo + vbMsgBoxHelpButton, "Frage", "hilfe.hlp", 12) = vbYes Then)",
+        R"(If Msgbox("Weiter?") = vbYes Then)",
+        "Dim Ergebnis As VbMsgBoxResult \r\nErgebnis = MsgBox (\"Weiter?\", vbYesNoCancel, \"Frage\")\r\n"
+        "    'Auswertung\r\n    If Ergebnis = vbYes then\r\n\r\n    ElseIf Ergebnis = vbNo then\r\n\r\n"
+        "    Else\r\n        'Exit Sub\r\n    End if",
+        "Dim Ergebnis As VbMsgBoxResult \r\nErgebnis = MsgBox (\"Weiter?\", , \"Frage\")\r\n"
+        "    'Auswertung\r\n    If Ergebnis = 1 then\r\n\r\n    End if",
+        R"(InputBox "Ihr Name?", "Eingabe", "Gast")",
+        R"(InputBox "Ihr Name?", "Eingabe", "", 1000, 2000)",
+        R"(InputBox "Ihr Name?", , Year(Date), ,500)",
+        R"(If InputBox ("Ihr Name?", "Eingabe", "Gast") =  "Hans" Then)",
+        R"(If InputBox ("Ihr Name?", "Eingabe", Date, 1000 ) <>  vbYes Then)",
+        R"(If InputBox ("Ihr Name?", "Eingabe", Format(Time, "hh:mm"), 1000, 2000 ) >= "10" Then)",
+        R"(If InputBox ("Ihr Name?", "Eingabe", "Gast", ,2000) = vbNo Then)",
+        R"(InputBox "Zeile 1" & vbCrLf & "Zeile 2", "Eingabe", Date)",
+        R"(InputBox "Ihr Name?", "Eingabe", "", -1, 2-)",
+    };
+    for (const char *example : examples) {
+        const QString code = vb(example);
+        QTest::newRow(qPrintable(QString(code).replace(QStringLiteral("\r\n"), QStringLiteral("|")))) << code;
+    }
+}
+
+void TestCodeReader::writtenForms()
+{
+    QFETCH(QString, code);
+    QCOMPARE(regenerated(code), code);
+}
+
+// Each member of each group in the forms where it enters the code.
+void TestCodeReader::generatedForms_data()
+{
+    QTest::addColumn<BoxSettings>("settings");
+    const BoxSettings msgBox = changed(msgBoxBase(), [](BoxSettings &s) {
+        s.Text_MSGBOX = QStringLiteral("Zeile 1\r\nZeile 2\r\n");
+        s.Option_InputBoxBedingung = 0;
+        s.Option_Norm = 0;
+    });
+    const BoxSettings inputBox = changed(inputBoxBase(), [](BoxSettings &s) {
+        s.Option_InputBoxBedingung = 0;
+        s.Option_Norm = 0;
+    });
+
+    for (const bool stringCode : {true, false}) {
+        const char *form = stringCode ? "string" : "numeric";
+        for (int button = 0; button < 6; ++button) {
+            for (const int ifThen : {0, 1}) {
+                QTest::addRow("MsgBox %s buttons %d if %d", form, button, ifThen)
+                    << changed(msgBox, [=](BoxSettings &s) {
+                           s.MsgBox_Codelaenge = stringCode;
+                           s.Option_Button = button;
+                           s.Check_IfThen = ifThen;
+                           s.Option_Symbol = 16 * (button % 5);
+                           s.Option_Standartfläche = 256 * (button % 4);
+                       });
+            }
+            QTest::addRow("complete %s buttons %d", form, button) << changed(msgBox, [=](BoxSettings &s) {
+                s.MsgBox_Codelaenge = stringCode;
+                s.Option_Button = button;
+                s.Check_IfThen = 1;
+                s.Check_Komplett = 1;
+                s.txt_Dim = QStringLiteral("Antwort");
+            });
+        }
+        for (const int titleOmitted : {0, 1}) {
+            QTest::addRow("MsgBox %s help title omitted %d", form, titleOmitted)
+                << changed(msgBox, [=](BoxSettings &s) {
+                       s.MsgBox_Codelaenge = stringCode;
+                       s.Check_Title = titleOmitted;
+                       s.Check_Help = 1;
+                       s.txt_Helpfile = QStringLiteral("hilfe.hlp");
+                       s.txt_Context = QStringLiteral("-12");
+                       s.Check_RightToLeft = 1;
+                       s.Check_vbMsgBoxRight = 1;
+                   });
+        }
+    }
+    for (int separator = -1; separator < 3; ++separator) {
+        QTest::addRow("separator %d", separator)
+            << changed(msgBox, [=](BoxSettings &s) { s.Combo_Enter = separator; });
+    }
+    for (const auto &[name, base] : {std::pair{"MsgBox", msgBox}, std::pair{"InputBox", inputBox}}) {
+        for (int op = 0; op < 6; ++op) {
+            for (int norm = 0; norm < 7; ++norm) {
+                QTest::addRow("%s operator %d compared value %d", name, op, norm)
+                    << changed(base, [=](BoxSettings &s) {
+                           s.Check_IfThen = 1;
+                           s.Option_InputBoxBedingung = op;
+                           s.Option_Norm = norm;
+                           s.Text_Bedinung = QStringLiteral("Hans");
+                       });
+            }
+        }
+    }
+    for (int kind = 0; kind < 11; ++kind) {
+        for (const int ifThen : {0, 1}) {
+            for (int positions = 0; positions < 4; ++positions) {
+                QTest::addRow("InputBox default %d if %d positions %d", kind, ifThen, positions)
+                    << changed(inputBox, [=](BoxSettings &s) {
+                           s.Option_Default = kind;
+                           s.Text_Vorgabe = QStringLiteral("Gast");
+                           s.Check_IfThen = ifThen;
+                           s.Check_Title = positions % 2;
+                           s.txt_XPos = positions & 1 ? QStringLiteral("1000") : QString();
+                           s.txt_YPos = positions & 2 ? QStringLiteral("-20") : QString();
+                       });
+            }
+        }
+    }
+}
+
+void TestCodeReader::generatedForms()
+{
+    QFETCH(BoxSettings, settings);
+    const QString code = *generateCode(settings).code;
+    QCOMPARE(regenerated(code), code);
+}
+
+void TestCodeReader::handWritten_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("canonical");
+    const auto row = [](const char *name, const char *code, const char *canonical) {
+        QTest::newRow(name) << vb(code) << vb(canonical);
+    };
+    row("letter case and blanks", "  msgBOX   \"Hallo\" ,VBYESNO+vbquestion,\t\"T\"  ",
+        R"(MsgBox "Hallo", vbYesNo + vbQuestion, "T")");
+    row("Call", R"(Call MsgBox("Hallo", vbOKCancel, "T"))", R"(MsgBox "Hallo", vbOKCancel, "T")");
+    row("parentheses around the arguments", R"(MsgBox ("Hallo", vbOKCancel))",
+        R"(MsgBox "Hallo", vbOKCancel)");
+    row("parentheses around the prompt alone", R"(MsgBox("Hallo"))", R"(MsgBox "Hallo")");
+    row("line continuation", "MsgBox \"Hallo\", _\r\n    vbYesNo, _\r\n    \"T\"",
+        R"(MsgBox "Hallo", vbYesNo, "T")");
+    row("line continuation with LF", "MsgBox \"a\" _\n& vbCrLf & \"b\" _  \n, , \"T\"",
+        R"(MsgBox "a" & vbCrLf & "b", , "T")");
+    row("trailing comment", R"(MsgBox "Hallo", vbYesNo ' fragt nach)", R"(MsgBox "Hallo", vbYesNo)");
+    row("comments and blank lines around", "' Frage\r\n\r\n    MsgBox \"Hallo\"\r\nRem Ende\r\n",
+        R"(MsgBox "Hallo")");
+    row("colon after the statement", R"(MsgBox "Hallo":)", R"(MsgBox "Hallo")");
+    row("vbNewLine", R"(MsgBox "a" & vbNewLine & "b", vbOKOnly)", R"(MsgBox "a" & vbCrLf & "b", vbOKOnly)");
+    row("vbNewLine with vbCrLf", R"(MsgBox "a" & vbNewLine & "b" & vbCrLf & "c")",
+        R"(MsgBox "a" & vbCrLf & "b" & vbCrLf & "c")");
+    row("Chr$(13)", R"(MsgBox "a" & Chr$(13) & "b" & chr(&HD) & "c")",
+        R"(MsgBox "a" & Chr(13) & "b" & Chr(13) & "c")");
+    row("line breaks one after another", R"(MsgBox vbCr & "a" & vbCr & vbCr)",
+        R"(MsgBox "" & vbCr & "a" & vbCr & "" & vbCr & "")");
+    row("literals joined", R"(MsgBox "Hallo " & "Welt", , "T" & "itel")",
+        R"(MsgBox "Hallo Welt", , "Titel")");
+    row("flags in any order", R"(MsgBox "a", vbDefaultButton2 + vbQuestion + vbYesNo)",
+        R"(MsgBox "a", vbYesNo + vbQuestion + vbDefaultButton2)");
+    row("flags joined by Or", R"(MsgBox "a", vbYesNo Or vbMsgBoxRight or vbCritical)",
+        R"(MsgBox "a", vbYesNo + vbCritical + vbMsgBoxRight)");
+    row("vbOKOnly, vbDefaultButton1, vbApplicationModal",
+        R"(MsgBox "a", vbApplicationModal + vbOKOnly + vbDefaultButton1 + vbInformation)",
+        R"(MsgBox "a", vbOKOnly + vbInformation)");
+    row("vbOKOnly alone is string code", R"(MsgBox "a", vbOKOnly)", R"(MsgBox "a", vbOKOnly)");
+    row("vbApplicationModal alone is string code", R"(MsgBox "a", vbApplicationModal, "T")",
+        R"(MsgBox "a", vbOKOnly, "T")");
+    row("constants and a number", R"(MsgBox "a", vbYesNo + 32, "T")", R"(MsgBox "a", 36, "T")");
+    row("hexadecimal", R"(MsgBox "a", &H24, "T")", R"(MsgBox "a", 36, "T")");
+    row("hexadecimal Long", R"(MsgBox "a", &H4000& Or &O1)", R"(MsgBox "a", 16385)");
+    row("zero", R"(MsgBox "a", 0, "T")", R"(MsgBox "a", , "T")");
+    row("zero without title", R"(MsgBox "a", 0)", R"(MsgBox "a")");
+    row("no flag argument", R"(MsgBox "a", , "T")", R"(MsgBox "a", , "T")");
+    row("named arguments", R"(MsgBox Title:="T", Buttons:=vbYesNo, Prompt:="a")",
+        R"(MsgBox "a", vbYesNo, "T")");
+    row("named help arguments after positional ones",
+        R"(MsgBox "a", vbMsgBoxHelpButton, context:=12, HELPFILE:="h.hlp")",
+        R"(MsgBox "a", vbOKOnly + vbMsgBoxHelpButton, , "h.hlp", 12)");
+    row("named InputBox arguments", R"(InputBox(YPos:=500, Prompt:="a", Default:=Date))",
+        R"(InputBox "a", , Date, ,500)");
+    row("old trailing comma", R"(MsgBox "Hallo Welt", vbOKOnly + vbMsgBoxHelpButton, )",
+        R"(MsgBox "Hallo Welt", vbOKOnly + vbMsgBoxHelpButton)");
+    row("old trailing comma numeric", R"(MsgBox "Hallo Welt", 16384, )", R"(MsgBox "Hallo Welt", 16384)");
+    row("assignment", R"(Antwort = MsgBox("a", vbYesNo))",
+        "Dim Antwort As VbMsgBoxResult \r\nAntwort = MsgBox (\"a\", vbYesNo)\r\n    'Auswertung\r\n"
+        "    If Antwort = vbYes then\r\n\r\n    Else\r\n\r\n    End if");
+    row("declaration and assignment on one line", R"(Dim x As Long: X = MsgBox("a", vbOKOnly))",
+        "Dim X As VbMsgBoxResult \r\nX = MsgBox (\"a\", vbOKOnly)\r\n    'Auswertung\r\n"
+        "    If X = 1 then\r\n\r\n    End if");
+    row("evaluation written by hand",
+        "Dim Antwort\r\nAntwort = MsgBox(\"a\", 1)\r\nIf Antwort = vbOK Then\r\n  Speichern\r\nElse\r\n"
+        "  MsgBox \"Nicht gespeichert\"\r\nEnd If",
+        "Dim Antwort As VbMsgBoxResult \r\nAntwort = MsgBox (\"a\", 1)\r\n    'Auswertung\r\n"
+        "    If Antwort = vbOK then\r\n\r\n    Else\r\n        'Exit Sub\r\n    End if");
+    row("assigned InputBox", R"(Name = InputBox("Ihr Name?", "Eingabe"))",
+        R"(InputBox "Ihr Name?", "Eingabe", "")");
+    row("InputBox without default", R"(InputBox "a", "T")", R"(InputBox "a", "T", "")");
+    row("InputBox with a number as default", R"(InputBox("Anzahl?", "T", 5))",
+        R"(InputBox "Anzahl?", "T", "5")");
+    row("default kind in any spelling", R"(InputBox "a", , format$( date ,"DDDD" ))",
+        R"(InputBox "a", , Format(Date, "dddd"))");
+    row("If with a number for the result", R"(If MsgBox("a", vbYesNo) = 7 Then)",
+        R"(If Msgbox("a", vbYesNo) = vbNo Then)");
+    row("operator written round", R"(if msgbox("a") => VBRETRY then)", R"(If Msgbox("a") >= vbRetry Then)");
+    row("If with a statement after Then", R"(If MsgBox("a", vbYesNo) = vbNo Then Exit Sub)",
+        R"(If Msgbox("a", vbYesNo) = vbNo Then)");
+    row("If block", "If InputBox(\"a\") <> \"\" Then\r\n    Weiter\r\nEnd If",
+        R"(If InputBox ("a", , "") <>  "" Then)");
+    row("If InputBox with positions", R"(If InputBox("a", "T", , 10, 20) < "x" Then)",
+        R"(If InputBox ("a", "T", "", 10, 20 ) < "x" Then)");
+}
+
+void TestCodeReader::handWritten()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, canonical);
+    QCOMPARE(regenerated(code), canonical);
+}
+
+// What the statement sets and what it leaves alone, on a form whose every field holds a value.
+void TestCodeReader::fieldsSetAndKept_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<BoxSettings>("expected");
+    const BoxSettings before = contrastingForm();
+    const auto msgBoxFlags = [](BoxSettings &s, int button, int icon, int help) {
+        s.SSTab = 0;
+        s.Option_Button = button;
+        s.Option_Symbol = icon;
+        s.Option_Standartfläche = 0;
+        s.Check_Help = help;
+        s.Check_RightToLeft = 0;
+        s.Check_vbMsgBoxRight = 0;
+    };
+
+    QTest::newRow("MsgBox statement")
+        << vb(R"(MsgBox "Hallo", vbYesNo + vbQuestion, "T")") << changed(before, [&](BoxSettings &s) {
+               msgBoxFlags(s, 4, 32, 0);
+               s.Text_MSGBOX = QStringLiteral("Hallo");
+               s.Check_Title = 0;
+               s.Text_Titel = QStringLiteral("T");
+               s.MsgBox_Codelaenge = true;
+               s.Check_IfThen = 0;
+           });
+    QTest::newRow("help button without help arguments")
+        << vb(R"(MsgBox "Hallo", vbMsgBoxHelpButton)") << changed(before, [&](BoxSettings &s) {
+               msgBoxFlags(s, 0, 0, 1);
+               s.Text_MSGBOX = QStringLiteral("Hallo");
+               s.txt_Helpfile.clear();
+               s.txt_Context.clear();
+               s.MsgBox_Codelaenge = true;
+               s.Check_IfThen = 0;
+           });
+    QTest::newRow("help arguments") << vb(R"(MsgBox "a" & vbCr & "b", 16384 + 512, , "h.hlp", 7)")
+                                    << changed(before, [&](BoxSettings &s) {
+                                           msgBoxFlags(s, 0, 0, 1);
+                                           s.Option_Standartfläche = 512;
+                                           s.Text_MSGBOX = QStringLiteral("a\r\nb");
+                                           s.Combo_Enter = 0;
+                                           s.txt_Helpfile = QStringLiteral("h.hlp");
+                                           s.txt_Context = QStringLiteral("7");
+                                           s.Check_IfThen = 0;
+                                       });
+    QTest::newRow("texts as they stand between the quotes")
+        << vb(R"(MsgBox "Sag ""Ja""" & vbCrLf & "", vbOKOnly, " a""b ")")
+        << changed(before, [&](BoxSettings &s) {
+               msgBoxFlags(s, 0, 0, 0);
+               s.Text_MSGBOX = QStringLiteral("Sag \"\"Ja\"\"\r\n");
+               s.Combo_Enter = 1;
+               s.Check_Title = 0;
+               s.Text_Titel = QStringLiteral(" a\"\"b ");
+               s.MsgBox_Codelaenge = true;
+               s.Check_IfThen = 0;
+           });
+    QTest::newRow("If form") << vb(R"(If MsgBox("a", vbYesNo) <> "x" Then)")
+                             << changed(before, [&](BoxSettings &s) {
+                                    msgBoxFlags(s, 4, 0, 0);
+                                    s.Text_MSGBOX = QStringLiteral("a");
+                                    s.MsgBox_Codelaenge = true;
+                                    s.Check_IfThen = 1;
+                                    s.Check_Komplett = 0;
+                                    s.Option_InputBoxBedingung = 3;
+                                    s.Option_Norm = 6;
+                                    s.Text_Bedinung = QStringLiteral("x");
+                                });
+    QTest::newRow("If form with a constant")
+        << vb(R"(If MsgBox("a") = vbNo Then)") << changed(before, [&](BoxSettings &s) {
+               msgBoxFlags(s, 0, 0, 0);
+               s.Text_MSGBOX = QStringLiteral("a");
+               s.Check_IfThen = 1;
+               s.Check_Komplett = 0;
+               s.Option_InputBoxBedingung = 0;
+               s.Option_Norm = 1;
+           });
+    QTest::newRow("complete form") << vb(R"(Antwort = MsgBox("a", vbOKCancel))")
+                                   << changed(before, [&](BoxSettings &s) {
+                                          msgBoxFlags(s, 1, 0, 0);
+                                          s.Text_MSGBOX = QStringLiteral("a");
+                                          s.MsgBox_Codelaenge = true;
+                                          s.Check_IfThen = 1;
+                                          s.Check_Komplett = 1;
+                                          s.txt_Dim = QStringLiteral("Antwort");
+                                      });
+    QTest::newRow("InputBox statement")
+        << vb(R"(InputBox "a", "T", Date, 100)") << changed(before, [](BoxSettings &s) {
+               s.SSTab = 1;
+               s.Text_MSGBOX = QStringLiteral("a");
+               s.Check_Title = 0;
+               s.Text_Titel = QStringLiteral("T");
+               s.Option_Default = 0;
+               s.txt_XPos = QStringLiteral("100");
+               s.txt_YPos.clear();
+               s.Check_IfThen = 0;
+           });
+    QTest::newRow("InputBox without default") << vb(R"(InputBox "a")") << changed(before, [](BoxSettings &s) {
+        s.SSTab = 1;
+        s.Text_MSGBOX = QStringLiteral("a");
+        s.Option_Default = 2;
+        s.Text_Vorgabe.clear();
+        s.txt_XPos.clear();
+        s.txt_YPos.clear();
+        s.Check_IfThen = 0;
+    });
+    QTest::newRow("InputBox If form")
+        << vb(R"(If InputBox("a", , "v", , 5) = vbYes Then)") << changed(before, [](BoxSettings &s) {
+               s.SSTab = 1;
+               s.Text_MSGBOX = QStringLiteral("a");
+               s.Option_Default = 2;
+               s.Text_Vorgabe = QStringLiteral("v");
+               s.txt_XPos.clear();
+               s.txt_YPos = QStringLiteral("5");
+               s.Check_IfThen = 1;
+               s.Option_InputBoxBedingung = 0;
+               s.Option_Norm = 0;
+           });
+}
+
+void TestCodeReader::fieldsSetAndKept()
+{
+    QFETCH(QString, code);
+    QFETCH(BoxSettings, expected);
+    const auto read = readCode(code);
+    if (const auto *error = std::get_if<ReadError>(&read))
+        QFAIL(qPrintable(error->text()));
+    BoxSettings form = contrastingForm();
+    std::get<StatementRead>(read).settings.applyTo(form);
+    QCOMPARE(differences(form, expected), QStringList());
+}
+
+void TestCodeReader::notes_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("notes");
+    QTest::newRow("assigned InputBox")
+        << vb(R"(Name = InputBox("Ihr Name?"))")
+        << QStringList{QStringLiteral("Die Variable Name wurde nicht übernommen.")};
+    QTest::newRow("declared and assigned InputBox")
+        << vb("Dim strName As String\r\nstrName = InputBox(\"Ihr Name?\")")
+        << QStringList{QStringLiteral("Die Variable strName wurde nicht übernommen.")};
+    QTest::newRow("statement after Then")
+        << vb(R"(If MsgBox("a") = vbNo Then Exit Sub)")
+        << QStringList{QStringLiteral("Was nach Then folgt, wurde nicht übernommen.")};
+    QTest::newRow("If block") << vb("If MsgBox(\"a\") = vbNo Then\r\n  Exit Sub\r\nEnd If")
+                              << QStringList{QStringLiteral("Was nach Then folgt, wurde nicht übernommen.")};
+    QTest::newRow("If line with a comment") << vb("If MsgBox(\"a\") = vbNo Then ' nein\r\n") << QStringList();
+    QTest::newRow("complete form with its evaluation") << vb(
+        "Dim Ergebnis As VbMsgBoxResult \r\nErgebnis = MsgBox (\"a\", , \"T\")\r\n    'Auswertung\r\n"
+        "    If Ergebnis = 1 then\r\n\r\n    End if") << QStringList();
+}
+
+void TestCodeReader::notes()
+{
+    QFETCH(QString, code);
+    QFETCH(QStringList, notes);
+    const auto read = readCode(code);
+    if (const auto *error = std::get_if<ReadError>(&read))
+        QFAIL(qPrintable(error->text()));
+    QCOMPARE(std::get<StatementRead>(read).notes, notes);
+}
+
+QTEST_GUILESS_MAIN(TestCodeReader)
+#include "tst_codereader.moc"
