@@ -3,17 +3,31 @@
 #include <QSocketNotifier>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
 int g_fds[2] = {-1, -1};
 
+// Both ends are non-blocking: a burst of signals that fills the socket must not stop the handler
+// inside write() on the very thread that would empty it. A byte that does not fit is dropped; one
+// pending request to end is as good as many.
 void onSignal(int)
 {
+    const int savedErrno = errno;
     const char byte = 1;
     [[maybe_unused]] const auto written = ::write(g_fds[0], &byte, 1);
+    errno = savedErrno;
+}
+
+bool makeNonBlocking(int fd)
+{
+    const int flags = ::fcntl(fd, F_GETFL);
+    return flags >= 0 && ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) == 0
+        && ::fcntl(fd, F_SETFD, FD_CLOEXEC) == 0;
 }
 } // namespace
 
@@ -25,10 +39,18 @@ ShutdownSignals::ShutdownSignals(QObject *parent)
 #ifdef Q_OS_UNIX
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_fds) != 0)
         return;
+    if (!makeNonBlocking(g_fds[0]) || !makeNonBlocking(g_fds[1])) {
+        for (int &fd : g_fds) {
+            ::close(fd);
+            fd = -1;
+        }
+        return;
+    }
     m_notifier = new QSocketNotifier(g_fds[1], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, [this] {
-        char byte;
-        [[maybe_unused]] const auto read = ::read(g_fds[1], &byte, 1);
+        // However many signals came, they ask for one thing.
+        char bytes[256];
+        while (::read(g_fds[1], bytes, sizeof bytes) > 0) { }
         emit requested();
     });
 

@@ -6,7 +6,8 @@ class QSocketNotifier;
 
 // Turns SIGTERM, SIGINT and SIGHUP into a Qt signal on the main thread, so that ending the program
 // from outside runs the same shut-down as closing the window. The handler only writes one byte
-// into a socket pair; everything else happens in the event loop.
+// into a socket pair, never waiting for room in it; everything else happens in the event loop,
+// where any number of signals becomes one requested().
 class ShutdownSignals : public QObject {
     Q_OBJECT
 public:

@@ -3,6 +3,7 @@
 // taken, notes that cannot be saved when a signal ends the program, relative XDG folders and no
 // HOME at all. Nothing the program could not read completely is written over, and nothing hangs.
 
+#include "ProgramRun.h"
 #include "TempHome.h"
 
 #include <QDir>
@@ -26,76 +27,6 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
-}
-
-// One run of the program with an environment of the test's making.
-class Run {
-public:
-    explicit Run(const QProcessEnvironment &environment, const QString &folder = QString())
-    {
-        QProcessEnvironment env = environment;
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        m_process.setProcessEnvironment(env);
-        if (!folder.isEmpty())
-            m_process.setWorkingDirectory(folder);
-        m_process.start(QStringLiteral(PARLANTO_BINARY), {});
-    }
-    ~Run()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
-    Run(const Run &) = delete;
-    Run &operator=(const Run &) = delete;
-
-    // Waits until standard error holds the text.
-    bool waitForError(const QString &text, int ms = 15000)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (!errors().contains(text)) {
-            if (timer.elapsed() > ms || m_process.state() == QProcess::NotRunning)
-                return false;
-            m_process.waitForReadyRead(100);
-        }
-        return true;
-    }
-    // Waits until the settings file holds the key, as start-up writes "Button" on every path.
-    bool waitForKey(const QString &settingsFile, const QString &key = QStringLiteral("Parlanto/Button"))
-    {
-        for (int i = 0; i < 300; ++i) {
-            if (QSettings(settingsFile, QSettings::IniFormat).contains(key))
-                return true;
-            QTest::qWait(50);
-        }
-        return false;
-    }
-    // Ends the program as the desktop would, and whether it ended of itself and cleanly.
-    bool terminate()
-    {
-        ::kill(pid_t(m_process.processId()), SIGTERM);
-        return m_process.waitForFinished(15000) && m_process.exitStatus() == QProcess::NormalExit
-            && m_process.exitCode() == 0;
-    }
-    QString errors()
-    {
-        m_errors += m_process.readAllStandardError();
-        return QString::fromUtf8(m_errors);
-    }
-
-private:
-    QProcess m_process;
-    QByteArray m_errors;
-};
-
-QProcessEnvironment homeEnvironment(const TempHome &home)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.configPath());
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.dataPath());
-    return env;
 }
 
 void failReads(QProcessEnvironment &env, const QString &path, int after)
@@ -126,10 +57,10 @@ void TestStoreFaults::notesReadErrorKeepsFile()
         notes += "Notiz " + QByteArray::number(line) + " \xE4\xF6\xFC\r\n";
     notes.truncate(130000);
     writeFile(home.notesFile(), notes);
-    QProcessEnvironment env = homeEnvironment(home);
+    QProcessEnvironment env = ProgramRun::environment(home);
     failReads(env, home.notesFile(), 40000);
 
-    Run run(env);
+    ProgramRun run(env);
     QVERIFY(run.waitForKey(home.settingsFile()));
     QVERIFY2(
         run.waitForError(QStringLiteral("konnten nicht vollständig gelesen werden (Lesefehler nach 40000 von "
@@ -147,10 +78,10 @@ void TestStoreFaults::settingsReadErrorKeepsFile()
         settings += "Schluessel" + QByteArray::number(key) + "=Wert \\\\ " + QByteArray::number(key) + "\n";
     settings += "\n[Parlanto]\nOption=True\nTitle=Gemerkt\n";
     writeFile(home.settingsFile(), settings);
-    QProcessEnvironment env = homeEnvironment(home);
+    QProcessEnvironment env = ProgramRun::environment(home);
     failReads(env, home.settingsFile(), 8000);
 
-    Run run(env);
+    ProgramRun run(env);
     QVERIFY2(run.waitForError(QStringLiteral("Die Einstellungen in")), qPrintable(run.errors()));
     QVERIFY(run.errors().contains(QStringLiteral("Sie werden in dieser Sitzung nicht gespeichert.")));
     QVERIFY(run.terminate());
@@ -164,7 +95,7 @@ void TestStoreFaults::staleLockDoesNotHang()
     TempHome home;
     writeFile(home.settingsFile(), "[Parlanto]\nOption=True\n");
     QVERIFY(QDir().mkpath(home.settingsFile() + QStringLiteral(".lock")));
-    Run run(homeEnvironment(home));
+    ProgramRun run(ProgramRun::environment(home));
     QVERIFY2(run.waitForError(QStringLiteral("ist gesperrt")), qPrintable(run.errors()));
     QVERIFY(run.terminate());
     QCOMPARE(fileBytes(home.settingsFile()), QByteArray("[Parlanto]\nOption=True\n"));
@@ -176,9 +107,9 @@ void TestStoreFaults::unsavableNotesReportedOnSignal()
     TempHome home;
     const QString blocker = home.dataPath() + QStringLiteral("/datei");
     writeFile(blocker, "");
-    QProcessEnvironment env = homeEnvironment(home);
+    QProcessEnvironment env = ProgramRun::environment(home);
     env.insert(QStringLiteral("XDG_DATA_HOME"), blocker + QStringLiteral("/unter"));
-    Run run(env);
+    ProgramRun run(env);
     QVERIFY(run.waitForKey(home.settingsFile()));
     QVERIFY(run.terminate());
     QVERIFY2(run.errors().contains(QStringLiteral("Die Notizen konnten nicht gespeichert werden: ")),
@@ -195,7 +126,7 @@ void TestStoreFaults::relativeXdgFoldersAreIgnored()
     env.insert(QStringLiteral("HOME"), homeFolder);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), QStringLiteral("einstellungen"));
     env.insert(QStringLiteral("XDG_DATA_HOME"), QStringLiteral("daten"));
-    Run run(env, workFolder);
+    ProgramRun run(env, workFolder);
     QVERIFY(run.waitForKey(homeFolder + QStringLiteral("/.config/Made by Vaskel.conf")));
     QVERIFY(run.terminate());
     QVERIFY(QFile::exists(homeFolder + QStringLiteral("/.local/share/Parlanto.txt")));
@@ -212,7 +143,7 @@ void TestStoreFaults::noHomeSavesNothing()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
         env.remove(QString::fromLatin1(name));
-    Run run(env, workFolder);
+    ProgramRun run(env, workFolder);
     QVERIFY2(run.waitForError(QStringLiteral("HOME ist nicht gesetzt")), qPrintable(run.errors()));
     QVERIFY(run.terminate());
     QCOMPARE(QDir(workFolder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());

@@ -2,11 +2,10 @@
 // named by PARLANTO_FAIL_READ_PATH deliver its first PARLANTO_FAIL_READ_AFTER bytes and then fail
 // with EIO, as a failing disk does. Every other file reads as usual.
 
+#include "PreloadedPath.h"
+
 #include <cerrno>
-#include <climits>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <dlfcn.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -21,18 +20,8 @@ template <typename Function> Function next(const char *name)
 // The bytes that may still be read from fd at offset, or -1 when fd is not the failing file.
 long long allowance(int fd, off_t offset)
 {
-    const char *path = std::getenv("PARLANTO_FAIL_READ_PATH");
     const char *after = std::getenv("PARLANTO_FAIL_READ_AFTER");
-    if (!path || !after)
-        return -1;
-    char link[64];
-    char target[PATH_MAX];
-    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
-    const ssize_t length = readlink(link, target, sizeof target - 1);
-    if (length < 0)
-        return -1;
-    target[length] = '\0';
-    if (std::strcmp(target, path) != 0)
+    if (!after || !isPreloadedPath(fd, "PARLANTO_FAIL_READ_PATH"))
         return -1;
     const long long limit = std::atoll(after);
     return offset >= limit ? 0 : limit - offset;

@@ -66,8 +66,9 @@ ensure_deb_src() {
   }
 }
 
-# A minimal static Qt: Core, Gui, Widgets and Test with the Windows and offscreen platform plugins,
-# its own copies of the third-party libraries, no OpenGL. In 6.4, FEATURE_opengl=OFF leaves dynamic
+# A minimal static Qt: Core, Gui, Widgets, Network (for the local socket of the single instance,
+# without TLS) and Test with the Windows and offscreen platform plugins, its own copies of the
+# third-party libraries, no OpenGL. In 6.4, FEATURE_opengl=OFF leaves dynamic
 # OpenGL on (the Windows plugin then fails to compile), Direct2D off needs DirectWrite 3 off too,
 # and Debian's source has no wintab headers for tablet events.
 QT_OPTIONS=(
@@ -75,7 +76,8 @@ QT_OPTIONS=(
   -DBUILD_SHARED_LIBS=OFF -DFEATURE_static_runtime=ON
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
   -DFEATURE_gui=ON -DFEATURE_widgets=ON -DFEATURE_testlib=ON
-  -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_xml=OFF -DFEATURE_dbus=OFF
+  -DFEATURE_network=ON -DFEATURE_schannel=OFF -DFEATURE_openssl=OFF -DFEATURE_brotli=OFF
+  -DFEATURE_sql=OFF -DFEATURE_xml=OFF -DFEATURE_dbus=OFF
   -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_vulkan=OFF
   -DFEATURE_tabletevent=OFF -DFEATURE_icu=OFF -DFEATURE_glib=OFF -DFEATURE_zstd=OFF
   -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
@@ -143,7 +145,8 @@ build_qt() {
     dpkg-source --no-check -x "$dsc" "$src" >/dev/null
     touch "$src/.unpacked"
   fi
-  rm -rf "$build" "$QT_PREFIX"
+  # The Qt cached so far stays usable until the new one is built.
+  rm -rf "$build"
   mkdir -p "$build"
   local start=$SECONDS
   say "Qt: configuring (log: $QT_WORK/configure.log)"
@@ -156,6 +159,7 @@ build_qt() {
   NINJA_STATUS='[%f/%t] ' run_logged "$QT_WORK/build.log" "Qt build" \
     nice -n 10 cmake --build "$build" -j "$(nproc)"
   say "Qt: installing into $QT_PREFIX"
+  rm -rf "$QT_PREFIX"
   run_logged "$QT_WORK/install.log" "Qt install" cmake --install "$build"
   # The licence terms of Qt and the libraries it brings along, for the zip.
   install -D -m 644 "$src/debian/copyright" "$QT_PREFIX/share/doc/qt6-base/copyright"

@@ -96,6 +96,14 @@ void MainWindow::closeUnattended()
     close();
 }
 
+void MainWindow::saveUnattended()
+{
+    if (!Lifecycle::shutDown(m_store, *this)) {
+        qCCritical(lcNotes).noquote()
+            << tr("Die Notizen konnten nicht gespeichert werden: %1.").arg(notesKeeper().failure());
+    }
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // The unload reaction runs once, however often the window is asked to close, unless the user

@@ -41,6 +41,11 @@ public:
     // session): notes that cannot be saved are reported on standard error instead of asked about.
     void closeUnattended();
 
+    // Saves what closing saves — the remembered settings and the notes — and leaves the window
+    // open, for the end of the desktop session, which may still be cancelled. No one is there to
+    // ask either: notes that cannot be saved are reported on standard error.
+    void saveUnattended();
+
     // WindowControls
     bool selectOption(OptionGroup group, int index) override;
     std::optional<int> selectedOption(OptionGroup group) const override;

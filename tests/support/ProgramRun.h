@@ -1,0 +1,102 @@
+#pragma once
+
+#include "TempHome.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSettings>
+#include <QTest>
+#include <csignal>
+
+// One run of the real program (PARLANTO_BINARY) with an environment of the test's making, headless
+// unless the environment names another platform. A run that is still going when the test ends is
+// killed.
+class ProgramRun {
+public:
+    explicit ProgramRun(const QProcessEnvironment &environment, const QString &folder = QString())
+    {
+        QProcessEnvironment env = environment;
+        if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        m_process.setProcessEnvironment(env);
+        if (!folder.isEmpty())
+            m_process.setWorkingDirectory(folder);
+        m_process.start(QStringLiteral(PARLANTO_BINARY), {});
+        m_process.waitForStarted(10000);
+    }
+    ~ProgramRun()
+    {
+        if (running()) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+    ProgramRun(const ProgramRun &) = delete;
+    ProgramRun &operator=(const ProgramRun &) = delete;
+
+    // The environment of a run on the test's private folders, the runtime folder included.
+    static QProcessEnvironment environment(const TempHome &home)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.configPath());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.dataPath());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.runtimePath());
+        return env;
+    }
+
+    // Waits until standard error holds the text.
+    bool waitForError(const QString &text, int ms = 15000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!errors().contains(text)) {
+            if (timer.elapsed() > ms || !running())
+                return errors().contains(text);
+            m_process.waitForReadyRead(50);
+        }
+        return true;
+    }
+    // Waits until the settings file holds the key, as start-up writes "Button" on every path.
+    bool waitForKey(const QString &settingsFile, const QString &key = QStringLiteral("Parlanto/Button"))
+    {
+        for (int i = 0; i < 300; ++i) {
+            if (QSettings(settingsFile, QSettings::IniFormat).contains(key))
+                return true;
+            QTest::qWait(50);
+        }
+        return false;
+    }
+    // Ends the program as the desktop would, and whether it ended of itself and cleanly.
+    bool terminate()
+    {
+        ::kill(pid_t(m_process.processId()), SIGTERM);
+        return endsCleanly();
+    }
+    // Whether the program ends of itself, within the time, with exit code 0.
+    bool endsCleanly(int ms = 15000)
+    {
+        if (running())
+            m_process.waitForFinished(ms);
+        return endedCleanly();
+    }
+    bool endedCleanly() const
+    {
+        return !running() && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+    }
+    void kill()
+    {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+    bool running() const { return m_process.state() != QProcess::NotRunning; }
+    qint64 pid() const { return m_process.processId(); }
+    QString errors()
+    {
+        m_errors += m_process.readAllStandardError();
+        return QString::fromUtf8(m_errors);
+    }
+
+private:
+    QProcess m_process;
+    QByteArray m_errors;
+};
