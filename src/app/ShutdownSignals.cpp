@@ -33,6 +33,29 @@ bool makeNonBlocking(int fd)
 
 #endif
 
+#ifdef Q_OS_WIN
+#include <QWinEventNotifier>
+#include <qt_windows.h>
+
+namespace {
+// Set by the console's handler, which Windows runs on a thread of its own (auto-reset), and set
+// once the program's own shut-down is over (manual reset).
+HANDLE g_requested = nullptr;
+HANDLE g_finished = nullptr;
+
+// Ctrl+C and Ctrl+Break leave the program its own time. When the console is closed, or at logoff
+// and shutdown, Windows ends the process as soon as this returns (and after some seconds in any
+// case): the handler waits for the shut-down it asked for.
+BOOL WINAPI onConsoleEvent(DWORD type)
+{
+    SetEvent(g_requested);
+    if (type == CTRL_CLOSE_EVENT || type == CTRL_LOGOFF_EVENT || type == CTRL_SHUTDOWN_EVENT)
+        WaitForSingleObject(g_finished, INFINITE);
+    return TRUE;
+}
+} // namespace
+#endif
+
 ShutdownSignals::ShutdownSignals(QObject *parent)
     : QObject(parent)
 {
@@ -61,6 +84,16 @@ ShutdownSignals::ShutdownSignals(QObject *parent)
     for (const int sig : {SIGTERM, SIGINT, SIGHUP})
         ::sigaction(sig, &action, nullptr);
 #endif
+#ifdef Q_OS_WIN
+    if (!g_requested) {
+        g_requested = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+        g_finished = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    }
+    ResetEvent(g_finished);
+    auto *notifier = new QWinEventNotifier(g_requested, this);
+    connect(notifier, &QWinEventNotifier::activated, this, &ShutdownSignals::requested);
+    SetConsoleCtrlHandler(onConsoleEvent, TRUE);
+#endif
 }
 
 ShutdownSignals::~ShutdownSignals()
@@ -73,5 +106,9 @@ ShutdownSignals::~ShutdownSignals()
             ::close(fd);
         fd = -1;
     }
+#endif
+#ifdef Q_OS_WIN
+    SetConsoleCtrlHandler(onConsoleEvent, FALSE);
+    SetEvent(g_finished);
 #endif
 }

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The real parlanto.exe under Wine, as Windows users start and end it: a second start hands over
+# to the running one through the user's named pipe and ends with exit code 0; Ctrl+C in the
+# console ends the program like closing its window, the remembered settings saved in the registry
+# as REG_SZ texts, with exit code 0. Under Wine, SIGINT to the program's process reaches the
+# console handlers as CTRL_C_EVENT, as the console's Ctrl+C does on Windows. The program runs in
+# the Wine prefix of the tests (tools/windows/test.sh) with the user's own registry key and pipe,
+# which no other test uses.
+# Usage: windowsprogram.sh <parlanto.exe>
+set -uo pipefail
+exe=$1
+key='HKCU\Software\VB and VBA Program Settings\Made by Vaskel\Parlanto'
+first=$(mktemp)
+second=$(mktemp)
+trap 'rm -f "$first" "$second"' EXIT
+export WINEQT_LOGGING_RULES='parlanto.instance.debug=true'
+
+fail() {
+  echo "FAIL: $*"
+  echo "--- the first start's standard error:"
+  cat "$first"
+  echo "--- the second start's standard error:"
+  cat "$second"
+  [ -z "${pid:-}" ] || kill -KILL "$pid" 2>/dev/null
+  exit 1
+}
+
+# Waits up to 30 s until the first start's standard error holds the text.
+wait_for() {
+  for _ in $(seq 300); do
+    grep -q "$1" "$first" && return 0
+    kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for: $1"
+    sleep 0.1
+  done
+  fail "not within 30 s: $1"
+}
+
+# Remembered settings, and nothing yet that only a shut-down writes.
+wine reg delete "$key" /f >/dev/null 2>&1
+wine reg add "$key" /v Option /t REG_SZ /d True /f >/dev/null 2>&1 || fail "reg add"
+
+wine "$exe" 2>"$first" &
+pid=$!
+wait_for 'this start is the instance'
+
+timeout 60 wine "$exe" 2>"$second"
+code=$?
+[ "$code" -eq 0 ] || fail "the second start ended with exit code $code"
+grep -q 'the running instance shows its window' "$second" || fail "the second start did not hand over"
+wait_for 'another start asked for the window'
+
+kill -INT "$pid"
+for _ in $(seq 150); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the program did not end within 15 s of Ctrl+C"
+wait "$pid"
+code=$?
+pid=
+[ "$code" -eq 0 ] || fail "Ctrl+C ended the program with exit code $code"
+
+stored=$(wine reg query "$key" 2>/dev/null | tr -d '\r')
+echo "$stored"
+for value in Option Title BoxText XPos; do
+  grep -Eq "^ +$value +REG_SZ" <<<"$stored" || fail "$value was not saved as a REG_SZ text"
+done
+wine reg delete "$key" /f >/dev/null 2>&1
+echo "PASS: the second start handed over; Ctrl+C saved the settings and ended the program cleanly"
