@@ -163,6 +163,8 @@ build_qt() {
   run_logged "$QT_WORK/install.log" "Qt install" cmake --install "$build"
   # The licence terms of Qt and the libraries it brings along, for the zip.
   install -D -m 644 "$src/debian/copyright" "$QT_PREFIX/share/doc/qt6-base/copyright"
+  install -m 644 "$src/LICENSES/LGPL-3.0-only.txt" "$src/LICENSES/GPL-3.0-only.txt" \
+    "$QT_PREFIX/share/doc/qt6-base/"
   echo "$fingerprint" >"$QT_STAMP"
   rm -rf "$build"
   say "Qt: configured, built and installed in $(((SECONDS - start) / 60)) min"
@@ -193,6 +195,29 @@ build_parlanto() {
   NINJA_STATUS='[%f/%t] ' run_logged "$BUILD/build.log" "Parlanto build" cmake --build "$BUILD" -j "$(nproc)"
 }
 
+# The zip's licence terms of Parlanto and of the Qt built into it: which Qt, where its source is,
+# how it was configured.
+write_copyright() {
+  local text options
+  text=$(<"$TOOLS/COPYRIGHT.in")
+  options=$(printf '    %s\n' "${QT_OPTIONS[@]}")
+  text=${text//@QT_VERSION@/$QT_VERSION}
+  text=${text//@QT_DEB_VERSION@/$QT_DEB_VERSION}
+  text=${text//@QT_OPTIONS@/$options}
+  text=${text//@QT_TRANSLATIONS_VERSION@/$(dpkg-query -W -f='${Version}' qt6-translations-l10n)}
+  printf '%s\n' "$text" >"$1"
+}
+
+# The texts of the LGPL-3 and the GPL-3 (from the Qt source, for a Qt cached before they were kept).
+licence_text() {
+  local name=$1
+  for file in "$QT_PREFIX/share/doc/qt6-base/$name" "$QT_WORK/src/LICENSES/$name"; do
+    [ -f "$file" ] && { cat "$file"; return 0; }
+  done
+  echo "$name is missing: build Qt again (remove $QT_STAMP)" >&2
+  exit 1
+}
+
 # The zip holds the stripped program, the README and the licence terms, with Windows line ends.
 pack() {
   local name=parlanto-$VERSION-win64
@@ -201,8 +226,12 @@ pack() {
   mkdir -p "$stage"
   x86_64-w64-mingw32-strip -o "$stage/parlanto.exe" "$BUILD/parlanto.exe"
   sed 's/$/\r/' README.md >"$stage/README.md"
-  sed 's/$/\r/' resources/COPYRIGHT >"$stage/COPYRIGHT.txt"
+  write_copyright "$BUILD/COPYRIGHT.txt"
+  sed 's/$/\r/' "$BUILD/COPYRIGHT.txt" >"$stage/COPYRIGHT.txt"
   sed 's/$/\r/' "$QT_PREFIX/share/doc/qt6-base/copyright" >"$stage/COPYRIGHT-Qt.txt"
+  sed 's/$/\r/' /usr/share/doc/qt6-translations-l10n/copyright >"$stage/COPYRIGHT-Qt-translations.txt"
+  licence_text LGPL-3.0-only.txt | sed 's/$/\r/' >"$stage/LGPL-3.txt"
+  licence_text GPL-3.0-only.txt | sed 's/$/\r/' >"$stage/GPL-3.txt"
   (cd "$BUILD/package" && zip -q -X -r "$zip" "$name")
   say "Packed $(realpath --relative-to="$ROOT" "$zip"): $(du -k "$zip" | cut -f1) KiB" \
     "(parlanto.exe $(du -k "$stage/parlanto.exe" | cut -f1) KiB)"
