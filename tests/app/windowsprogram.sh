@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # The real parlanto.exe under Wine, as Windows users start and end it: a second start hands over
-# to the running one through the user's named pipe and ends with exit code 0; Ctrl+C in the
-# console ends the program like closing its window, the remembered settings saved in the registry
-# as REG_SZ texts, with exit code 0. Under Wine, SIGINT to the program's process reaches the
-# console handlers as CTRL_C_EVENT, as the console's Ctrl+C does on Windows. The program runs in
-# the Wine prefix of the tests (tools/windows/test.sh) with the user's own registry key and pipe,
-# which no other test uses.
+# to the running one through the user's named pipe and ends with exit code 0; ending the program
+# from outside as the task manager does (taskkill, which sends the window WM_CLOSE) closes it like
+# its close box, the remembered settings saved in the registry as REG_SZ texts, with exit code 0.
+# The program runs in the Wine prefix of the tests (tools/windows/test.sh) with the user's own
+# registry key and pipe, which no other test uses.
 # Usage: windowsprogram.sh <parlanto.exe>
 set -uo pipefail
+# The program has only the platform plugin of Windows itself, which under Wine needs an X server.
+if [ -z "${PARLANTO_IN_XVFB:-}" ]; then
+  PARLANTO_IN_XVFB=1 exec xvfb-run -a bash "$0" "$@"
+fi
+unset WINEQT_QPA_PLATFORM
 exe=$1
 key='HKCU\Software\VB and VBA Program Settings\Made by Vaskel\Parlanto'
 first=$(mktemp)
@@ -49,16 +53,16 @@ code=$?
 grep -q 'the running instance shows its window' "$second" || fail "the second start did not hand over"
 wait_for 'another start asked for the window'
 
-kill -INT "$pid"
+wine taskkill /im parlanto.exe >/dev/null 2>&1 || fail "taskkill found no window"
 for _ in $(seq 150); do
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.1
 done
-kill -0 "$pid" 2>/dev/null && fail "the program did not end within 15 s of Ctrl+C"
+kill -0 "$pid" 2>/dev/null && fail "the program did not end within 15 s of taskkill"
 wait "$pid"
 code=$?
 pid=
-[ "$code" -eq 0 ] || fail "Ctrl+C ended the program with exit code $code"
+[ "$code" -eq 0 ] || fail "taskkill ended the program with exit code $code"
 
 stored=$(wine reg query "$key" 2>/dev/null | tr -d '\r')
 echo "$stored"
@@ -66,4 +70,4 @@ for value in Option Title BoxText XPos; do
   grep -Eq "^ +$value +REG_SZ" <<<"$stored" || fail "$value was not saved as a REG_SZ text"
 done
 wine reg delete "$key" /f >/dev/null 2>&1
-echo "PASS: the second start handed over; Ctrl+C saved the settings and ended the program cleanly"
+echo "PASS: the second start handed over; taskkill saved the settings and ended the program cleanly"
