@@ -3,8 +3,8 @@
 # to the running one through the user's named pipe and ends with exit code 0; ending the program
 # from outside as the task manager does (taskkill, which sends the window WM_CLOSE) closes it like
 # its close box, the remembered settings saved in the registry as REG_SZ texts, with exit code 0.
-# The program runs in the Wine prefix of the tests (tools/windows/test.sh) with the user's own
-# registry key and pipe, which no other test uses.
+# The program runs in a Wine prefix of its own beside the one of the other tests
+# (tools/windows/test.sh), whose Wine desktop started without an X server.
 # Usage: windowsprogram.sh <parlanto.exe>
 set -uo pipefail
 # The program has only the platform plugin of Windows itself, which under Wine needs an X server.
@@ -13,10 +13,16 @@ if [ -z "${PARLANTO_IN_XVFB:-}" ]; then
 fi
 unset WINEQT_QPA_PLATFORM
 exe=$1
+export WINEPREFIX=${WINEPREFIX:?}-program
+[ -f "$WINEPREFIX/.parlanto-ready" ] || {
+  rm -rf "$WINEPREFIX"
+  wineboot -i >/dev/null 2>&1 && touch "$WINEPREFIX/.parlanto-ready"
+}
 key='HKCU\Software\VB and VBA Program Settings\Made by Vaskel\Parlanto'
 first=$(mktemp)
 second=$(mktemp)
-trap 'rm -f "$first" "$second"' EXIT
+# Wine's desktop of this prefix belongs to this X server: it ends with it.
+trap 'rm -f "$first" "$second"; wineserver -k' EXIT
 export WINEQT_LOGGING_RULES='parlanto.instance.debug=true'
 
 fail() {
