@@ -10,7 +10,7 @@ TOOLS=$ROOT/tools/windows
 PACKAGES=(
   cmake ninja-build g++ zip dpkg-dev
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
-  wine wine64 fonts-liberation fonts-dejavu-core
+  wine wine64 xvfb fonts-liberation fonts-dejavu-core
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl-dev
 )
 
