@@ -44,8 +44,12 @@ public:
         return env;
     }
 
+    // The waits below are bounds, not timings: a program that writes its files while the disk is
+    // busy with other writers may wait many seconds in fsync, so they allow a minute.
+    static constexpr int patience = 60000;
+
     // Waits until standard error holds the text.
-    bool waitForError(const QString &text, int ms = 15000)
+    bool waitForError(const QString &text, int ms = patience)
     {
         QElapsedTimer timer;
         timer.start();
@@ -56,15 +60,23 @@ public:
         }
         return true;
     }
-    // Waits until the settings file holds the key, as start-up writes "Button" on every path.
+    // Waits until the settings file holds the key, as start-up writes "Button" on every path. A
+    // program that ends or takes too long says on the test's output what it wrote to standard error.
     bool waitForKey(const QString &settingsFile, const QString &key = QStringLiteral("Parlanto/Button"))
     {
-        for (int i = 0; i < 300; ++i) {
-            if (QSettings(settingsFile, QSettings::IniFormat).contains(key))
-                return true;
+        QElapsedTimer timer;
+        timer.start();
+        while (!QSettings(settingsFile, QSettings::IniFormat).contains(key)) {
+            if (timer.elapsed() > patience || !running()) {
+                if (QSettings(settingsFile, QSettings::IniFormat).contains(key))
+                    return true;
+                qWarning("no %s after %lld ms, the program %s; its standard error: %s", qPrintable(key),
+                    qint64(timer.elapsed()), running() ? "still runs" : "ended", qPrintable(errors()));
+                return false;
+            }
             QTest::qWait(50);
         }
-        return false;
+        return true;
     }
     // Ends the program as the desktop would, and whether it ended of itself and cleanly.
     bool terminate()
@@ -73,7 +85,7 @@ public:
         return endsCleanly();
     }
     // Whether the program ends of itself, within the time, with exit code 0.
-    bool endsCleanly(int ms = 15000)
+    bool endsCleanly(int ms = patience)
     {
         if (running())
             m_process.waitForFinished(ms);
