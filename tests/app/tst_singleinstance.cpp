@@ -90,7 +90,9 @@ public:
 
     QString display() const { return m_display; }
 
-    // Runs an X tool (xdotool, xclip) on this display; its output, or "<failed>".
+    // Runs an X tool (xdotool, xclip) on this display; its output, or "<failed>". The bound is
+    // generous because "search --sync" waits for the window, which a sanitizer build on a busy
+    // machine may take many seconds to show.
     QString run(const QString &tool, const QStringList &arguments) const
     {
         QProcess process;
@@ -98,7 +100,7 @@ public:
         env.insert(QStringLiteral("DISPLAY"), m_display);
         process.setProcessEnvironment(env);
         process.start(tool, arguments);
-        if (!process.waitForFinished(15000)) {
+        if (!process.waitForFinished(60000)) {
             process.kill();
             process.waitForFinished(5000);
             return QStringLiteral("<failed>");
@@ -244,7 +246,7 @@ void TestSingleInstance::copyInOneCloseBoth()
     const QString window = x.run(QStringLiteral("xdotool"),
         {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
             QStringLiteral("--pid"), QString::number(first.pid())});
-    QVERIFY2(!window.isEmpty() && window != QStringLiteral("<failed>"), qPrintable(first.errors()));
+    QVERIFY2(!window.isEmpty() && window != QStringLiteral("<failed>"), qPrintable(first.state()));
     x.run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
     x.run(QStringLiteral("xdotool"),
         {QStringLiteral("key"), QStringLiteral("alt+z")}); // "in die Zwischenablage kopieren"
@@ -252,7 +254,7 @@ void TestSingleInstance::copyInOneCloseBoth()
         x.run(QStringLiteral("xclip"),
              {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")})
             .startsWith(QStringLiteral("MsgBox")),
-        10000);
+        30000);
 
     ProgramRun second(env);
     QVERIFY2(second.endsCleanly(30000), qPrintable(second.errors()));

@@ -70,8 +70,8 @@ public:
             if (timer.elapsed() > patience || !running()) {
                 if (QSettings(settingsFile, QSettings::IniFormat).contains(key))
                     return true;
-                qWarning("no %s after %lld ms, the program %s; its standard error: %s", qPrintable(key),
-                    qint64(timer.elapsed()), running() ? "still runs" : "ended", qPrintable(errors()));
+                qWarning(
+                    "no %s after %lld ms; %s", qPrintable(key), qint64(timer.elapsed()), qPrintable(state()));
                 return false;
             }
             QTest::qWait(50);
@@ -102,6 +102,16 @@ public:
     }
     bool running() const { return m_process.state() != QProcess::NotRunning; }
     qint64 pid() const { return m_process.processId(); }
+    // For a failing check: whether the program still runs or how it ended, and its standard error.
+    QString state()
+    {
+        m_process.waitForFinished(0); // takes in an end and output that no event loop has seen yet
+        const QString how = running() ? QStringLiteral("the program still runs")
+            : m_process.exitStatus() == QProcess::CrashExit
+            ? QStringLiteral("the program crashed")
+            : QStringLiteral("the program ended with code %1").arg(m_process.exitCode());
+        return how + QStringLiteral("; standard error: ") + errors();
+    }
     QString errors()
     {
         m_errors += m_process.readAllStandardError();
