@@ -240,6 +240,11 @@ void TestSingleInstance::copyInOneCloseBoth()
     writeFile(home.notesFile(), oldNotes);
     QProcessEnvironment env = instanceEnvironment(home);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // A bare X server has no session bus. Without an address libdbus would start one for Qt's
+    // accessibility bridge by forking the threaded program, and that child can hang before it runs
+    // anything, leaving the window unshown for good; an address where no bus listens fails at once.
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+        QStringLiteral("unix:path=") + home.runtimePath() + QStringLiteral("/no-bus"));
     env.insert(QStringLiteral("DISPLAY"), x.display());
 
     ProgramRun first(env);
