@@ -6,6 +6,7 @@
 #include "FileState.h"
 #include "ProgramRun.h"
 #include "TempHome.h"
+#include "TestFiles.h"
 #include "app/WindowFront.h"
 
 #include <QApplication>
@@ -28,20 +29,6 @@ const QString isInstance = QStringLiteral("this start is the instance");
 const QString askedForWindow = QStringLiteral("another start asked for the window");
 const QString handedOver = QStringLiteral("the running instance shows its window");
 const QString notRecognised = QStringLiteral("Ein zweiter Start von Parlanto wird nicht erkannt");
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 // The program's environment on the test's folders, telling on standard error what it does about
 // other starts.

@@ -1,6 +1,7 @@
 #include "FakeWindow.h"
 #include "StoredSettings.h"
 #include "TempHome.h"
+#include "TestFiles.h"
 #include "store/Lifecycle.h"
 #include "store/NotesFile.h"
 #include "store/SettingsBatch.h"
@@ -38,12 +39,6 @@ void writeNotesFile(const QByteArray &bytes)
     QFile file(NotesFile::path());
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 // A remembered store in which every key holds a value other than its default.

@@ -4,6 +4,7 @@
 // instead of hanging or replacing anything. (Windows keeps the settings in the registry.)
 
 #include "TempHome.h"
+#include "TestFiles.h"
 #include "store/SettingsBatch.h"
 #include "store/SettingsStore.h"
 
@@ -36,19 +37,6 @@ private slots:
 };
 
 namespace {
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // A file as the user and other programs leave it: comments, sections before and after ours, their
 // escapes, keys in no order, Windows line breaks in one section.

@@ -6,6 +6,7 @@
 #include "FakeWindow.h"
 #include "StoredSettings.h"
 #include "TempHome.h"
+#include "TestFiles.h"
 #include "store/Lifecycle.h"
 #include "store/NotesFile.h"
 #include "store/SettingsStore.h"
@@ -49,20 +50,6 @@ QByteArray stringData(const QString &text, bool terminated = true)
     if (terminated)
         data.append(2, '\0');
     return data;
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // (and the user told so at start), and a notes file that cannot be written makes the window ask.
 
 #include "ModalAnswer.h"
+#include "TestFiles.h"
 #include "WindowFixture.h"
 
 #include <QAbstractButton>
@@ -18,19 +19,6 @@
 #endif
 
 namespace {
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // A start with remembered settings, which has always loaded the notes.
 void remember()

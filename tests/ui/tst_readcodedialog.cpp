@@ -5,6 +5,7 @@
 #include "FormFixtures.h"
 #include "ModalAnswer.h"
 #include "PutForm.h"
+#include "TestFiles.h"
 #include "WindowFixture.h"
 #include "gen/CodeReader.h"
 #include "gen/Generator.h"
@@ -84,12 +85,6 @@ bool readThroughDialog(WindowFixture &f, const QString &code)
         codeBox(dialog)->setPlainText(code);
         clickTake(dialog);
     });
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 // Everything a read must leave alone when it fails: the controls, the tab, the code, the store.
