@@ -44,8 +44,13 @@ struct FlagConstant {
 struct Tables {
     std::vector<TokenPattern> lineBreaks; // by Combo_Enter index
     std::vector<qsizetype> separatorMiddle; // where the constant stands in each separator
-    std::vector<std::pair<TokenPattern, int>> lineBreakAliases;
-    std::vector<TokenPattern> lineFeeds; // line breaks the form has no separator for
+    // Line breaks the form has no separator for, each with the separator closest to it.
+    struct OtherLineBreak {
+        TokenPattern pattern;
+        int separator;
+        bool lineFeedAlone;
+    };
+    std::vector<OtherLineBreak> otherLineBreaks;
     std::vector<std::pair<TokenPattern, int>> defaults; // by Option_Default index
     std::vector<FlagConstant> flags;
 };
@@ -66,9 +71,14 @@ Tables makeTables()
         }
         return -1;
     };
-    t.lineBreakAliases.emplace_back(TokenPattern(QStringLiteral("vbNewLine")), indexOf(u"vbCrLf"));
-    t.lineFeeds.emplace_back(QStringLiteral("vbLf"));
-    t.lineFeeds.emplace_back(QStringLiteral("Chr(10)"));
+    // A carriage return with its line feed is what vbCrLf writes; so is vbNewLine. A line feed
+    // alone breaks the line of a message box just as well.
+    const int crLf = indexOf(u"vbCrLf");
+    for (const char *pair :
+        {"vbCr & vbLf", "Chr(13) & Chr(10)", "vbCr & Chr(10)", "Chr(13) & vbLf", "vbNewLine"})
+        t.otherLineBreaks.push_back({TokenPattern(QString::fromLatin1(pair)), crLf, false});
+    for (const char *lineFeed : {"vbLf", "Chr(10)"})
+        t.otherLineBreaks.push_back({TokenPattern(QString::fromLatin1(lineFeed)), crLf, true});
 
     for (std::size_t i = 0; i < std::size(Vb::defaultArguments); ++i) {
         if (int(i) != Vb::literalDefault)
@@ -165,37 +175,43 @@ ArgumentReader::ArgumentReader(const VbStatement &statement, ReadError &error)
 {
 }
 
-bool ArgumentReader::readPrompt(TokenRange range, QString &prompt, std::optional<int> &separator) const
+bool ArgumentReader::readPrompt(TokenRange range, QString &prompt, std::optional<int> &separator,
+    std::vector<ChangedLineBreak> &changed) const
 {
     separator.reset();
-    return readTextParts(range, TextRole::Prompt, prompt, &separator);
+    return readTextParts(range, TextRole::Prompt, prompt, &separator, &changed);
 }
 
 bool ArgumentReader::readText(TokenRange range, TextRole role, QString &text) const
 {
-    return readTextParts(range, role, text, nullptr);
+    return readTextParts(range, role, text, nullptr, nullptr);
 }
 
 // The operands between the &s, each a literal or, in the prompt, a line break.
-bool ArgumentReader::readTextParts(
-    TokenRange range, TextRole role, QString &text, std::optional<int> *separator) const
+bool ArgumentReader::readTextParts(TokenRange range, TextRole role, QString &text,
+    std::optional<int> *separator, std::vector<ChangedLineBreak> *changed) const
 {
     const VbStatement &s = m_statement;
     text.resize(std::min(s.text(range).size(), limitOf(role)));
-    TextBuffer out{text.data(), 0, role, separator};
+    TextBuffer out{text.data(), 0, role, separator, {}, changed};
     int begin = range.begin;
     while (true) {
-        int end = begin;
-        while (end < range.end && !s.isOperator(end, u"&"))
-            end = s.stepOver(end);
-        end = std::min(end, range.end);
-        if (end == begin) {
-            if (begin == range.begin)
-                return s.fail(m_error, begin, tr("Vor dem & fehlt ein Text"));
-            return s.fail(m_error, begin - 1, tr("Nach dem & fehlt ein Text"));
-        }
-        if (!readOperand({begin, end}, out))
+        // A line break spelt otherwise may span an & of its own: vbCr & vbLf.
+        int end = changedLineBreakAt(begin, range, out);
+        if (end < 0)
             return false;
+        if (end == begin) {
+            while (end < range.end && !s.isOperator(end, u"&"))
+                end = s.stepOver(end);
+            end = std::min(end, range.end);
+            if (end == begin) {
+                if (begin == range.begin)
+                    return s.fail(m_error, begin, tr("Vor dem & fehlt ein Text"));
+                return s.fail(m_error, begin - 1, tr("Nach dem & fehlt ein Text"));
+            }
+            if (!readOperand({begin, end}, out))
+                return false;
+        }
         if (end == range.end) {
             text.resize(out.size);
             return true;
@@ -204,37 +220,49 @@ bool ArgumentReader::readTextParts(
     }
 }
 
+// The end of the line break at begin that the form has no separator for, begin when none stands
+// there, or -1 when it cannot be taken.
+int ArgumentReader::changedLineBreakAt(int begin, TokenRange range, TextBuffer &out) const
+{
+    const VbStatement &s = m_statement;
+    const Tables &t = tables();
+    for (const auto &[pattern, separator, lineFeedAlone] : t.otherLineBreaks) {
+        const TokenRange operand{begin, begin + pattern.size()};
+        if (operand.end > range.end || (operand.end < range.end && !s.isOperator(operand.end, u"&"))
+            || !pattern.matches(s, operand))
+            continue;
+        const QString written = s.quoted(operand);
+        if (!addLineBreak(separator, written, s.offset(begin), out))
+            return -1;
+        if (out.changed)
+            out.changed->push_back(
+                {s.offset(begin), written, t.lineBreaks[std::size_t(separator)].text(), lineFeedAlone});
+        return operand.end;
+    }
+    return begin;
+}
+
 bool ArgumentReader::readOperand(TokenRange operand, TextBuffer &out) const
 {
     const VbStatement &s = m_statement;
-    if (operand.size() == 1 && s.kind(operand.begin) == TokenKind::String)
-        return readLiteral(operand.begin, out);
+    // Parentheses around a part change nothing of it.
+    TokenRange inner = operand;
+    while (inner.size() > 2 && s.is(inner.begin, TokenKind::OpenParen)
+        && s.partner(inner.begin) == inner.end - 1)
+        inner = {inner.begin + 1, inner.end - 1};
+    if (inner.size() == 1 && s.kind(inner.begin) == TokenKind::String)
+        return readLiteral(inner.begin, out);
 
     const Tables &t = tables();
-    int lineBreak = -1;
-    for (std::size_t i = 0; i < t.lineBreaks.size() && lineBreak < 0; ++i) {
-        if (t.lineBreaks[i].matches(s, operand))
-            lineBreak = int(i);
+    for (std::size_t i = 0; i < t.lineBreaks.size(); ++i) {
+        if (t.lineBreaks[i].matches(s, inner))
+            return addLineBreak(int(i), t.lineBreaks[i].text(), s.offset(inner.begin), out);
     }
-    for (const auto &[alias, index] : t.lineBreakAliases) {
-        if (lineBreak < 0 && alias.matches(s, operand))
-            lineBreak = index;
-    }
-    bool lineFeed = false;
-    for (const TokenPattern &pattern : t.lineFeeds)
-        lineFeed = lineFeed || pattern.matches(s, operand);
-
-    if (lineBreak < 0 && !lineFeed) {
-        return s.fail(m_error, operand,
-            tr("%1 ist kein fester Text, sondern der Ausdruck %2").arg(subject(out.role), s.quoted(operand)));
-    }
-    if (lineFeed) {
-        if (out.role != TextRole::Prompt)
-            return s.fail(
-                m_error, operand, tr("%1 kann keinen Zeilenumbruch enthalten").arg(subject(out.role)));
-        return s.fail(m_error, operand, cannotBeSet(s.quoted(operand)));
-    }
-    return addLineBreak(lineBreak, s.offset(operand.begin), out);
+    // A text followed by more without an & between them: what is missing is the &.
+    if (s.kind(inner.begin) == TokenKind::String && !s.isOperator(inner.begin + 1, u"&"))
+        return s.fail(m_error, inner.begin + 1, tr("Hier wird & erwartet"));
+    return s.fail(m_error, operand,
+        tr("%1 ist kein fester Text, sondern der Ausdruck %2").arg(subject(out.role), s.quoted(operand)));
 }
 
 // The text between the quotes as it stands: doubled quotes stay doubled, as the form holds them.
@@ -261,7 +289,8 @@ bool ArgumentReader::readLiteral(int index, TextBuffer &out) const
             return false;
         const int lineBreak
             = literal.lineBreaks >= 0 ? literal.lineBreaks : std::max(VbLexer::separatorAt(source, pos), 0);
-        if (!addLineBreak(lineBreak, pos + t.separatorMiddle[std::size_t(lineBreak)], out))
+        if (!addLineBreak(lineBreak, t.lineBreaks[std::size_t(lineBreak)].text(),
+                pos + t.separatorMiddle[std::size_t(lineBreak)], out))
             return false;
         pos += Vb::lineBreakSeparators[lineBreak].size();
         run = pos;
@@ -271,28 +300,28 @@ bool ArgumentReader::readLiteral(int index, TextBuffer &out) const
 
 // A line break at the given place: only the prompt holds any, all of one kind, and each counts as
 // its two characters.
-bool ArgumentReader::addLineBreak(int lineBreak, qsizetype offset, TextBuffer &out) const
+bool ArgumentReader::addLineBreak(int lineBreak, QStringView written, qsizetype offset, TextBuffer &out) const
 {
     const bool sameKind = !out.separator || !*out.separator || **out.separator == lineBreak;
     if (out.role != TextRole::Prompt || !sameKind || out.size + 2 > promptLimit)
-        return refuseLineBreak(lineBreak, offset, out);
-    if (out.separator)
+        return refuseLineBreak(!sameKind, written, offset, out);
+    if (out.separator && !*out.separator) {
         *out.separator = lineBreak;
+        out.firstBreak = written.toString();
+    }
     out.data[out.size++] = u'\r';
     out.data[out.size++] = u'\n';
     return true;
 }
 
-bool ArgumentReader::refuseLineBreak(int lineBreak, qsizetype offset, const TextBuffer &out) const
+bool ArgumentReader::refuseLineBreak(
+    bool mixed, QStringView written, qsizetype offset, const TextBuffer &out) const
 {
     m_error.offset = offset;
     if (out.role != TextRole::Prompt) {
         m_error.message = tr("%1 kann keinen Zeilenumbruch enthalten").arg(subject(out.role));
-    } else if (out.separator && *out.separator && **out.separator != lineBreak) {
-        const Tables &t = tables();
-        m_error.message = tr("Der Text mischt die Zeilenumbrüche %1 und %2")
-                              .arg(t.lineBreaks[std::size_t(**out.separator)].text(),
-                                  t.lineBreaks[std::size_t(lineBreak)].text());
+    } else if (mixed) {
+        m_error.message = tr("Der Text mischt die Zeilenumbrüche %1 und %2").arg(out.firstBreak, written);
     } else {
         // A line break that crosses the limit is pointed at as a whole.
         m_error.message = tr("%1 ist länger als %2 Zeichen").arg(subject(out.role)).arg(promptLimit);
@@ -318,6 +347,10 @@ bool ArgumentReader::readFlags(TokenRange range, Flags &flags) const
 {
     const VbStatement &s = m_statement;
     flags = {};
+    // Parentheses around the whole sum change nothing of it.
+    while (range.size() > 2 && s.is(range.begin, TokenKind::OpenParen)
+        && s.partner(range.begin) == range.end - 1)
+        range = {range.begin + 1, range.end - 1};
     if (range.isEmpty())
         return true;
 
@@ -340,6 +373,11 @@ bool ArgumentReader::readFlags(TokenRange range, Flags &flags) const
             continue;
         }
         expectTerm = false;
+        // A minus sign belongs to the number it stands before.
+        const bool negative
+            = s.isOperator(i, u"-") && i + 1 < range.end && s.kind(i + 1) == TokenKind::Number;
+        if (negative)
+            ++i;
         if (s.kind(i) == TokenKind::Identifier && !s.isWord(i, u"Or")) {
             const FlagConstant *flag = flagConstant(s.text(i));
             if (!flag && isResult(s.text(i)))
@@ -360,7 +398,7 @@ bool ArgumentReader::readFlags(TokenRange range, Flags &flags) const
                 return s.fail(m_error, i, tr("Die Zahl %1 ist zu groß").arg(s.text(i)));
             if (number.kind == VbNumber::NotWhole)
                 return s.fail(m_error, i, tr("Die Zahl %1 ist keine ganze Zahl").arg(s.text(i)));
-            sum += number.value;
+            sum += negative ? -number.value : number.value;
             namesOnly = false;
         } else {
             return s.fail(m_error, i, tr("Hier wird eine Konstante oder eine ganze Zahl erwartet"));

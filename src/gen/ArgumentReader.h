@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QString>
 #include <optional>
+#include <vector>
 
 // Reads one argument of a MsgBox or InputBox call, or the compared value of its If form, back
 // into what the form's controls hold. Each argument must be what the form can express: a fixed
@@ -18,6 +19,14 @@ public:
     enum class TextRole { Prompt, Title, HelpFile, Default, ComparedValue };
     enum class DigitsRole { XPos, YPos, Context };
 
+    // A line break the form has no separator for, read as the separator closest to it.
+    struct ChangedLineBreak {
+        qsizetype offset;
+        QString written; // as it stands in the code: "vbLf", "Chr$(13) & Chr$(10)"
+        QStringView writtenAs; // the constant of the separator that now stands for it: "vbCrLf"
+        bool lineFeedAlone; // a line feed without its carriage return
+    };
+
     struct Flags {
         int value = 0;
         bool namesOnly = false; // only constant names: the string code form
@@ -26,8 +35,10 @@ public:
     ArgumentReader(const VbStatement &statement, ReadError &error);
 
     // The prompt with each line break as CR LF, and the index of the line-break separator in the
-    // generator's table when the prompt has any line break.
-    bool readPrompt(TokenRange range, QString &prompt, std::optional<int> &separator) const;
+    // generator's table when the prompt has any line break. Line breaks written otherwise than
+    // with a separator of the form are added to changed.
+    bool readPrompt(TokenRange range, QString &prompt, std::optional<int> &separator,
+        std::vector<ChangedLineBreak> &changed) const;
     // A text of string literals joined by &, taken as it stands between the quotes.
     bool readText(TokenRange range, TextRole role, QString &text) const;
     // The flag sum; the value is one the form can show.
@@ -50,13 +61,17 @@ private:
         qsizetype size;
         TextRole role;
         std::optional<int> *separator; // the prompt's kind of line break
+        QString firstBreak; // the first line break as written, for a message about mixed ones
+        std::vector<ChangedLineBreak> *changed;
     };
 
-    bool readTextParts(TokenRange range, TextRole role, QString &text, std::optional<int> *separator) const;
+    bool readTextParts(TokenRange range, TextRole role, QString &text, std::optional<int> *separator,
+        std::vector<ChangedLineBreak> *changed) const;
+    int changedLineBreakAt(int begin, TokenRange range, TextBuffer &out) const;
     bool readOperand(TokenRange operand, TextBuffer &out) const;
     bool readLiteral(int index, TextBuffer &out) const;
-    bool addLineBreak(int lineBreak, qsizetype offset, TextBuffer &out) const;
-    bool refuseLineBreak(int lineBreak, qsizetype offset, const TextBuffer &out) const;
+    bool addLineBreak(int lineBreak, QStringView written, qsizetype offset, TextBuffer &out) const;
+    bool refuseLineBreak(bool mixed, QStringView written, qsizetype offset, const TextBuffer &out) const;
     bool append(TextBuffer &out, QStringView part, qsizetype partOffset) const;
     bool validateFlags(TokenRange range, const Flags &flags) const;
 

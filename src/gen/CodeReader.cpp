@@ -2,6 +2,8 @@
 
 #include "ArgumentReader.h"
 #include "Blanks.h"
+#include "Generator.h"
+#include "LeftOut.h"
 #include "VbConstants.h"
 #include "VbLexer.h"
 
@@ -25,7 +27,7 @@ constexpr Role inputBoxOrder[] = {Prompt, Title, Default, XPos, YPos, HelpFile, 
 bool isKeyword(QStringView word)
 {
     static constexpr QStringView keywords[]
-        = {u"As", u"Call", u"Dim", u"If", u"InputBox", u"MsgBox", u"Or", u"Then"};
+        = {u"As", u"Call", u"Case", u"Dim", u"If", u"InputBox", u"MsgBox", u"Or", u"Select", u"Then"};
     return std::any_of(std::begin(keywords), std::end(keywords),
         [&](QStringView keyword) { return sameName(keyword, word); });
 }
@@ -37,7 +39,37 @@ enum class Form {
     Statement, // MsgBox "…", Call MsgBox(…), InputBox "…"
     Condition, // If MsgBox(…) = vbYes Then
     Assignment, // Antwort = MsgBox(…): the complete form; Name = InputBox(…): the plain statement
+    Selection, // Select Case MsgBox(…): the plain statement; its cases are left out
 };
+
+// How a statement after the box's own statement stands in the blocks of If and Select Case.
+enum class Shape { Other, BlockStart, OneLineIf, Branch, BlockEnd };
+
+Shape shapeOf(const VbStatement &s)
+{
+    if (s.isWord(0, u"If"))
+        return s.isWord(s.size() - 1, u"Then") ? Shape::BlockStart : Shape::OneLineIf;
+    if (s.isWord(0, u"Select") && s.isWord(1, u"Case"))
+        return Shape::BlockStart;
+    if (s.isWord(0, u"ElseIf") || s.isWord(0, u"Else") || s.isWord(0, u"Case"))
+        return Shape::Branch;
+    if (s.isWord(0, u"EndIf") || (s.isWord(0, u"End") && (s.isWord(1, u"If") || s.isWord(1, u"Select"))))
+        return Shape::BlockEnd;
+    return Shape::Other;
+}
+
+// Code compared line by line, without blanks at either end, runs of blanks, empty lines and
+// letter case.
+QStringList comparableLines(QStringView code)
+{
+    QStringList lines;
+    for (const QStringView line : code.split(u'\n')) {
+        const QString simple = line.toString().simplified().toCaseFolded();
+        if (!simple.isEmpty())
+            lines.append(simple);
+    }
+    return lines;
+}
 
 struct Frame {
     Form form = Form::Statement;
@@ -45,6 +77,7 @@ struct Frame {
     int variable = -1; // token index of the assigned variable
     TokenRange arguments;
     int afterCall = 0; // token index after the call's closing parenthesis
+    int buttonSet = 0; // the MsgBox's Option_Button, once read
 };
 
 class StatementReader {
@@ -62,22 +95,27 @@ public:
 
 private:
     bool nextStatement(std::optional<VbStatement> &statement);
-    bool readDeclaration(const VbStatement &s, QStringView &name);
+    bool readDeclaration(const VbStatement &s, QStringView &name, QStringView &type);
     bool readCallee(const VbStatement &s, int i, Frame &frame);
     bool closing(const VbStatement &s, int open, int &close);
     bool readFrame(const VbStatement &s, Frame &frame);
     bool splitArguments(const VbStatement &s, const Frame &frame, Arguments &arguments);
     bool readTitle(const ArgumentReader &reader, const Arguments &arguments, ReadSettings &out);
-    bool readMsgBox(const VbStatement &s, const Frame &frame, const Arguments &arguments, ReadSettings &out);
+    bool readMsgBox(const VbStatement &s, Frame &frame, const Arguments &arguments, ReadSettings &out);
     bool readInputBox(
         const VbStatement &s, const Frame &frame, const Arguments &arguments, ReadSettings &out);
     bool readCondition(const VbStatement &s, const Frame &frame, ReadSettings &out);
+    bool readPrompt(const ArgumentReader &reader, TokenRange range, ReadSettings &out);
+    bool readRest(const VbStatement &s, const Frame &frame);
+    void readBlocks(const Frame &frame);
     bool fail(qsizetype offset, const QString &message);
 
     QStringView m_code;
     VbLexer m_lexer;
     ReadError m_error;
-    bool m_thenFollowed = false; // something stands after Then on the If line
+    int m_afterThen = -1; // the token after Then on the If line, when anything stands there
+    LeftOut m_leftOut{m_code};
+    qsizetype m_ownFrom = -1; // where the evaluation lines begin that Parlanto wrote itself
 };
 
 bool StatementReader::fail(qsizetype offset, const QString &message)
@@ -108,9 +146,14 @@ bool StatementReader::read(StatementRead &result)
 
     // A declaration line may stand before the assignment of the complete form.
     QStringView declared;
+    QStringView type;
+    qsizetype declarationAt = -1;
+    qsizetype declarationEnd = -1;
     if (statement->isWord(0, u"Dim")) {
-        if (!readDeclaration(*statement, declared))
+        if (!readDeclaration(*statement, declared, type))
             return false;
+        declarationAt = statement->offset(0);
+        declarationEnd = statement->offset(statement->size());
         statement.reset();
         if (!nextStatement(statement))
             return false;
@@ -133,27 +176,106 @@ bool StatementReader::read(StatementRead &result)
     ReadSettings &out = result.settings;
     if (!(frame.msgBox ? readMsgBox(s, frame, arguments, out) : readInputBox(s, frame, arguments, out)))
         return false;
+    if (!readRest(s, frame))
+        return false;
 
-    // The evaluation lines after the complete form are its own and are written anew; what follows
-    // an If line is its body, which the form does not hold. Anything else is a second statement.
-    const bool complete = frame.form == Form::Assignment && frame.msgBox;
-    if (frame.form == Form::Condition) {
-        if (m_thenFollowed || m_lexer.nextStatementOffset() >= 0)
-            result.notes.append(tr("Was nach Then folgt, wurde nicht übernommen."));
-    } else if (!complete) {
-        // Only the If line may end in tokens not read: a statement cut off as too long ends here.
-        if (s.kind(s.size() - 1) == TokenKind::TooLong)
-            return s.fail(m_error, s.size() - 1, tr("Hier wird das Ende der Anweisung erwartet"));
-        if (const qsizetype next = m_lexer.nextStatementOffset(); next >= 0)
-            return fail(next, tr("Hier beginnt eine zweite Anweisung; es kann nur eine eingelesen werden"));
+    const qsizetype statementEnd = s.offset(s.size());
+    if (frame.form == Form::Assignment && !frame.msgBox) {
+        m_leftOut.variable(
+            declarationAt >= 0 ? declarationAt : s.offset(0), statementEnd, s.text(frame.variable));
+    } else if (!declared.isEmpty() && !sameName(type, u"VbMsgBoxResult")) {
+        m_leftOut.declaredType(declarationAt, declarationEnd, declared, type);
     }
-    if (frame.form == Form::Assignment && !frame.msgBox)
-        result.notes.append(tr("Die Variable %1 wurde nicht übernommen.").arg(s.text(frame.variable)));
+    for (const qsizetype comment : m_lexer.comments()) {
+        if (m_ownFrom < 0 || comment < m_ownFrom)
+            m_leftOut.comment(comment);
+    }
+    result.notes = m_leftOut.sentences();
     return true;
 }
 
+// What follows the box's statement: the evaluation lines after the complete form, when Parlanto
+// wrote them, are its own and are written anew; otherwise they, the body of an If line, the cases
+// of Select Case and what uses an assigned variable are left out and named. After a plain
+// statement another one is a second statement.
+bool StatementReader::readRest(const VbStatement &s, const Frame &frame)
+{
+    const bool complete = frame.form == Form::Assignment && frame.msgBox;
+    if (frame.form == Form::Condition && m_afterThen >= 0)
+        m_leftOut.add(LeftOut::Part::AfterThen, s.offset(m_afterThen), s.offset(s.size()));
+    if (frame.form == Form::Selection)
+        m_leftOut.selectCase(s.offset(0), s.offset(2), frame.msgBox ? u"MsgBox" : u"InputBox");
+    if (complete) {
+        const qsizetype end = s.offset(s.size());
+        const QString own = evaluationBlock(frame.buttonSet, s.text(frame.variable).toString());
+        if (comparableLines(m_code.mid(end)) == comparableLines(own)) {
+            m_ownFrom = end;
+            return true;
+        }
+    }
+    if (frame.form != Form::Statement) {
+        readBlocks(frame);
+        return true;
+    }
+    // Only the If line may end in tokens not read: a statement cut off as too long ends here.
+    if (s.kind(s.size() - 1) == TokenKind::TooLong)
+        return s.fail(m_error, s.size() - 1, tr("Hier wird das Ende der Anweisung erwartet"));
+    if (const qsizetype next = m_lexer.nextStatementOffset(); next >= 0)
+        return fail(next, tr("Hier beginnt eine zweite Anweisung; es kann nur eine eingelesen werden"));
+    return true;
+}
+
+// The statements after the box's own, each named by where it stands in the blocks of If and
+// Select Case. What the reader does not know is left out with the rest of its line.
+void StatementReader::readBlocks(const Frame &frame)
+{
+    const bool complete = frame.form == Form::Assignment && frame.msgBox;
+    const LeftOut::Part inside = complete ? LeftOut::Part::InEvaluation
+        : frame.form == Form::Condition   ? LeftOut::Part::AfterThen
+                                          : LeftOut::Part::Further;
+    // The body of an If block and the cases of Select Case follow at once.
+    const bool inBlock = (frame.form == Form::Condition && m_afterThen < 0) || frame.form == Form::Selection;
+    int depth = inBlock ? 1 : 0;
+    std::vector<Token> tokens;
+    ReadError unknown;
+    while (true) {
+        const qsizetype from = m_lexer.nextStatementOffset();
+        if (from < 0)
+            return;
+        const bool known = m_lexer.readStatement(tokens, unknown);
+        if (!known)
+            m_lexer.skipLine();
+        const VbStatement t(m_code, tokens);
+        const bool cutOff = !tokens.empty() && tokens.back().kind == TokenKind::TooLong;
+        const qsizetype to = known && !cutOff && !tokens.empty() ? t.offset(t.size()) : m_lexer.position();
+        const Shape shape = tokens.empty() ? Shape::Other : shapeOf(t);
+
+        if (frame.form == Form::Selection && depth > 0) {
+            m_leftOut.selectCase(from, to, frame.msgBox ? u"MsgBox" : u"InputBox");
+        } else if (depth == 0 && complete && (shape == Shape::BlockStart || shape == Shape::OneLineIf)) {
+            m_leftOut.add(LeftOut::Part::Evaluation, from, to);
+            if (shape == Shape::OneLineIf) {
+                int then = 0;
+                while (then < t.size() && !t.isWord(then, u"Then"))
+                    ++then;
+                m_leftOut.add(LeftOut::Part::AfterThen, t.offset(std::min(then + 1, t.size())), to);
+            }
+        } else if (depth == 0) {
+            m_leftOut.add(LeftOut::Part::Further, from, to);
+        } else if (depth == 1 && complete && (shape == Shape::Branch || shape == Shape::BlockEnd)) {
+            m_leftOut.add(LeftOut::Part::Evaluation, from, to);
+        } else {
+            m_leftOut.add(inside, from, to);
+        }
+        if (shape == Shape::BlockStart)
+            ++depth;
+        else if (shape == Shape::BlockEnd && depth > 0)
+            --depth;
+    }
+}
+
 // Dim Name [As Type]
-bool StatementReader::readDeclaration(const VbStatement &s, QStringView &name)
+bool StatementReader::readDeclaration(const VbStatement &s, QStringView &name, QStringView &type)
 {
     if (!s.is(1, TokenKind::Identifier) || isKeyword(s.text(1)))
         return s.fail(m_error, 1, tr("Hier wird der Name der Variablen erwartet"));
@@ -162,13 +284,14 @@ bool StatementReader::readDeclaration(const VbStatement &s, QStringView &name)
         return s.fail(m_error, at, at == 3 ? tr("Hier wird der Typ erwartet") : tr("Hier wird As erwartet"));
     }
     name = s.text(1);
+    type = s.size() == 4 ? s.text(3) : QStringView();
     return true;
 }
 
 bool StatementReader::readCallee(const VbStatement &s, int i, Frame &frame)
 {
     frame.msgBox = s.isWord(i, u"MsgBox");
-    if (!frame.msgBox && !s.isWord(i, u"InputBox"))
+    if (!frame.msgBox && !s.isWord(i, u"InputBox") && !s.isWord(i, u"InputBox$"))
         return s.fail(m_error, i, tr("Hier wird MsgBox oder InputBox erwartet"));
     return true;
 }
@@ -200,6 +323,11 @@ bool StatementReader::readFrame(const VbStatement &s, Frame &frame)
         frame.form = Form::Condition;
         frame.arguments = {3, close};
         frame.afterCall = close + 1;
+    } else if (s.isWord(0, u"Select") && s.isWord(1, u"Case")) {
+        if (!readCallee(s, 2, frame) || !closing(s, 3, close) || !endsAt(close))
+            return false;
+        frame.form = Form::Selection;
+        frame.arguments = {4, close};
     } else if (s.is(0, TokenKind::Identifier) && s.isOperator(1, u"=")) {
         if (isKeyword(s.text(0)))
             return s.fail(m_error, 0, tr("Hier wird der Name der Variablen erwartet"));
@@ -288,19 +416,14 @@ bool StatementReader::readTitle(const ArgumentReader &reader, const Arguments &a
 }
 
 bool StatementReader::readMsgBox(
-    const VbStatement &s, const Frame &frame, const Arguments &arguments, ReadSettings &out)
+    const VbStatement &s, Frame &frame, const Arguments &arguments, ReadSettings &out)
 {
     const ArgumentReader reader(s, m_error);
     out.SSTab = 0;
     if (!arguments[Prompt])
         return s.fail(m_error, frame.arguments.begin, tr("Hier fehlt der Text der MsgBox"));
-    QString prompt;
-    std::optional<int> separator;
-    if (!reader.readPrompt(*arguments[Prompt], prompt, separator))
+    if (!readPrompt(reader, *arguments[Prompt], out))
         return false;
-    out.Text_MSGBOX = prompt;
-    if (separator)
-        out.Combo_Enter = *separator;
 
     // Names alone give the string code; a number, or no flag argument at all, the numeric code.
     ArgumentReader::Flags flags;
@@ -308,6 +431,7 @@ bool StatementReader::readMsgBox(
         return false;
     out.MsgBox_Codelaenge = arguments[Buttons] && flags.namesOnly;
     out.Option_Button = flags.value & Vb::buttonSetMask;
+    frame.buttonSet = *out.Option_Button;
     out.Option_Symbol = flags.value & Vb::iconMask;
     out.Option_Standartfläche = flags.value & Vb::defaultButtonMask;
     out.Check_Help = (flags.value & Vb::helpButton.value) ? 1 : 0;
@@ -343,7 +467,7 @@ bool StatementReader::readMsgBox(
         out.txt_Context = QString();
     }
 
-    out.Check_IfThen = frame.form == Form::Statement ? 0 : 1;
+    out.Check_IfThen = frame.form == Form::Condition || frame.form == Form::Assignment ? 1 : 0;
     if (frame.form == Form::Condition) {
         out.Check_Komplett = 0;
         return readCondition(s, frame, out);
@@ -362,13 +486,8 @@ bool StatementReader::readInputBox(
     out.SSTab = 1;
     if (!arguments[Prompt])
         return s.fail(m_error, frame.arguments.begin, tr("Hier fehlt der Text der InputBox"));
-    QString prompt;
-    std::optional<int> separator;
-    if (!reader.readPrompt(*arguments[Prompt], prompt, separator))
+    if (!readPrompt(reader, *arguments[Prompt], out))
         return false;
-    out.Text_MSGBOX = prompt;
-    if (separator)
-        out.Combo_Enter = *separator;
     if (!readTitle(reader, arguments, out))
         return false;
 
@@ -403,6 +522,22 @@ bool StatementReader::readInputBox(
     return true;
 }
 
+bool StatementReader::readPrompt(const ArgumentReader &reader, TokenRange range, ReadSettings &out)
+{
+    QString prompt;
+    std::optional<int> separator;
+    std::vector<ArgumentReader::ChangedLineBreak> changed;
+    if (!reader.readPrompt(range, prompt, separator, changed))
+        return false;
+    out.Text_MSGBOX = prompt;
+    if (separator)
+        out.Combo_Enter = *separator;
+    for (const ArgumentReader::ChangedLineBreak &lineBreak : changed)
+        m_leftOut.lineBreak(
+            lineBreak.offset, lineBreak.written, lineBreak.writtenAs, lineBreak.lineFeedAlone);
+    return true;
+}
+
 // ") = vbYes Then": the operator, the compared value up to Then, and whether anything follows.
 bool StatementReader::readCondition(const VbStatement &s, const Frame &frame, ReadSettings &out)
 {
@@ -427,7 +562,7 @@ bool StatementReader::readCondition(const VbStatement &s, const Frame &frame, Re
     out.Option_Norm = norm;
     if (norm == Vb::customComparedValue)
         out.Text_Bedinung = text;
-    m_thenFollowed = then + 1 < s.size();
+    m_afterThen = then + 1 < s.size() ? then + 1 : -1;
     return true;
 }
 

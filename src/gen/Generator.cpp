@@ -292,3 +292,9 @@ int flagValue(const BoxSettings &settings)
 {
     return collectFlags(settings, nullptr);
 }
+
+QString evaluationBlock(int buttonSet, const QString &name)
+{
+    // The block starts by closing the call: ")" and a line break.
+    return entry(evaluationBlocks, buttonSet).mid(3).toString().arg(name);
+}

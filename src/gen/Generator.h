@@ -29,3 +29,7 @@ QString convertLineBreaks(const QString &prompt, const QString &separator);
 // The flag number of the MsgBox: button set, icon, help button, default button, right-to-left
 // reading and right alignment added up.
 int flagValue(const BoxSettings &settings);
+
+// The evaluation lines that the complete form writes after its call for the button set
+// (Option_Button), for the result variable of that name.
+QString evaluationBlock(int buttonSet, const QString &name);

@@ -14,6 +14,8 @@ public:
     explicit TokenPattern(const QString &fragment, int skipFront = 0, int skipBack = 0);
 
     bool matches(const VbStatement &statement, TokenRange range) const;
+    // How many tokens the pattern takes.
+    int size() const { return int(m_tokens.size()); }
     // The tokens kept, as they stand in the fragment: "vbCrLf", "Chr(13)".
     QStringView text() const;
 

@@ -71,8 +71,16 @@ void VbLexer::skipLineEnd()
 
 void VbLexer::skipComment()
 {
+    m_comments.push_back(m_pos);
     while (m_pos < m_source.size() && !isLineEnd(m_source[m_pos]))
         ++m_pos;
+}
+
+void VbLexer::skipLine()
+{
+    while (m_pos < m_source.size() && !isLineEnd(m_source[m_pos]))
+        ++m_pos;
+    skipLineEnd();
 }
 
 // " _" at the end of a line: the statement goes on in the next line. The underscore is the last
@@ -83,6 +91,13 @@ bool VbLexer::isContinuation() const
     while (pos < m_source.size() && isBlank(m_source[pos]))
         ++pos;
     return pos == m_source.size() || isLineEnd(m_source[pos]);
+}
+
+// The word Rem, which starts a comment.
+bool VbLexer::isRem() const
+{
+    return sameName(m_source.mid(m_pos, 3), u"Rem")
+        && (m_pos + 3 == m_source.size() || !isWordChar(m_source[m_pos + 3]));
 }
 
 // Skips what holds no statement: blanks, line ends, comments, continuations and colons. True when
@@ -104,8 +119,7 @@ bool VbLexer::atStatementStart()
             ++m_pos;
             skipBlanks();
             skipLineEnd();
-        } else if (sameName(m_source.mid(m_pos, 3), u"Rem")
-            && (m_pos + 3 == m_source.size() || !isWordChar(m_source[m_pos + 3]))) {
+        } else if (isRem()) {
             skipComment();
         } else {
             return true;
@@ -133,7 +147,8 @@ bool VbLexer::readStatement(std::vector<Token> &tokens, ReadError &error)
             skipLineEnd();
             return true;
         }
-        if (c == u'\'') {
+        // Rem after a statement is a comment too, as the VB editor reads it after a colon.
+        if (c == u'\'' || (isRem() && (tokens.empty() || tokens.back().kind != TokenKind::Period))) {
             skipComment();
             continue;
         }

@@ -8,8 +8,9 @@
 #include <vector>
 
 // Cuts Visual Basic source into statements and tokens for the code reader. A statement ends at a
-// line end or a colon; " _" at a line end continues it on the next line; a comment ("'" or Rem)
-// runs to the line end. The lexer never backtracks and keeps no stack, so any text, however long
+// line end or a colon; " _" at a line end continues it on the next line; a comment ("'" or Rem,
+// at the start of a statement or after it) runs to the line end, and the lexer notes where each
+// one begins. The lexer never backtracks and keeps no stack, so any text, however long
 // or nested, is read in one pass; a statement longer than maxTokens ends in a TooLong token.
 class VbLexer {
     Q_DECLARE_TR_FUNCTIONS(CodeReader)
@@ -36,11 +37,20 @@ public:
     // follow.
     qsizetype nextStatementOffset();
 
+    // Where the lexer stands, and a step to the start of the next line: past a statement it could
+    // not read, which is then left out.
+    qsizetype position() const { return m_pos; }
+    void skipLine();
+
+    // Where each comment met so far begins, in the order of the text.
+    const std::vector<qsizetype> &comments() const { return m_comments; }
+
 private:
     void skipBlanks();
     void skipLineEnd();
     void skipComment();
     bool isContinuation() const;
+    bool isRem() const;
     bool atStatementStart();
     bool readToken(std::vector<Token> &tokens, ReadError &error);
     Token readNumber(qsizetype start);
@@ -51,4 +61,5 @@ private:
     QStringView m_source;
     qsizetype m_pos = 0;
     bool m_joinLineBreaks;
+    std::vector<qsizetype> m_comments;
 };

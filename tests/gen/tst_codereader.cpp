@@ -188,10 +188,22 @@ void TestCodeReader::handWritten_data()
     row("line continuation with LF", "MsgBox \"a\" _\n& vbCrLf & \"b\" _  \n, , \"T\"",
         R"(MsgBox "a" & vbCrLf & "b", , "T")");
     row("trailing comment", R"(MsgBox "Hallo", vbYesNo ' fragt nach)", R"(MsgBox "Hallo", vbYesNo)");
+    row("trailing Rem", R"(MsgBox "x", vbOKOnly, "T" REM Kommentar)", R"(MsgBox "x", vbOKOnly, "T")");
+    row("trailing Rem after the prompt", R"(MsgBox "x" rem: Beep)", R"(MsgBox "x")");
     row("comments and blank lines around", "' Frage\r\n\r\n    MsgBox \"Hallo\"\r\nRem Ende\r\n",
         R"(MsgBox "Hallo")");
     row("colon after the statement", R"(MsgBox "Hallo":)", R"(MsgBox "Hallo")");
     row("vbNewLine", R"(MsgBox "a" & vbNewLine & "b", vbOKOnly)", R"(MsgBox "a" & vbCrLf & "b", vbOKOnly)");
+    row("vbLf", R"(MsgBox "a" & vbLf & "b")", R"(MsgBox "a" & vbCrLf & "b")");
+    row("Chr$(10)", R"(MsgBox "a" & Chr$(10))", R"(MsgBox "a" & vbCrLf & "")");
+    row("vbCr & vbLf", R"(MsgBox "a" & vbCr & vbLf & "b")", R"(MsgBox "a" & vbCrLf & "b")");
+    row("Chr$(13) & Chr$(10)", R"(MsgBox "a" & Chr$(13) & Chr$(10) & "b")", R"(MsgBox "a" & vbCrLf & "b")");
+    row("Chr(&HD) & vbLf", R"(MsgBox Chr(&HD) & vbLf & "b" & vbLf & vbNewLine)",
+        R"(MsgBox "" & vbCrLf & "b" & vbCrLf & "" & vbCrLf & "")");
+    row("pair over a continuation", "MsgBox \"a\" & vbCr _\r\n  & vbLf & \"b\"",
+        R"(MsgBox "a" & vbCrLf & "b")");
+    row("pairs and vbCrLf", R"(MsgBox "a" & vbCrLf & "b" & vbCr & vbLf & "c")",
+        R"(MsgBox "a" & vbCrLf & "b" & vbCrLf & "c")");
     row("vbNewLine with vbCrLf", R"(MsgBox "a" & vbNewLine & "b" & vbCrLf & "c")",
         R"(MsgBox "a" & vbCrLf & "b" & vbCrLf & "c")");
     row("Chr$(13)", R"(MsgBox "a" & Chr$(13) & "b" & chr(&HD) & "c")",
@@ -200,6 +212,10 @@ void TestCodeReader::handWritten_data()
         R"(MsgBox "" & vbCr & "a" & vbCr & "" & vbCr & "")");
     row("literals joined", R"(MsgBox "Hallo " & "Welt", , "T" & "itel")",
         R"(MsgBox "Hallo Welt", , "Titel")");
+    row("literals in parentheses", R"(MsgBox("a") & ("b") & (vbCr) & (("c")))",
+        R"(MsgBox "ab" & vbCr & "c")");
+    row("flags in parentheses", R"(MsgBox "a", (vbYesNo + vbQuestion), "T")",
+        R"(MsgBox "a", vbYesNo + vbQuestion, "T")");
     row("flags in any order", R"(MsgBox "a", vbDefaultButton2 + vbQuestion + vbYesNo)",
         R"(MsgBox "a", vbYesNo + vbQuestion + vbDefaultButton2)");
     row("flags joined by Or", R"(MsgBox "a", vbYesNo Or vbMsgBoxRight or vbCritical)",
@@ -239,6 +255,19 @@ void TestCodeReader::handWritten_data()
         "    If Antwort = vbOK then\r\n\r\n    Else\r\n        'Exit Sub\r\n    End if");
     row("assigned InputBox", R"(Name = InputBox("Ihr Name?", "Eingabe"))",
         R"(InputBox "Ihr Name?", "Eingabe", "")");
+    row("InputBox$", R"(InputBox$("Ihr Name?", "Eingabe"))", R"(InputBox "Ihr Name?", "Eingabe", "")");
+    row("assigned InputBox$", R"(strName = InputBox$("Ihr Name?"))", R"(InputBox "Ihr Name?", , "")");
+    row("Call InputBox$", R"(call INPUTBOX$("a", , "v"))", R"(InputBox "a", , "v")");
+    row("If InputBox$", R"(If InputBox$("a") = "x" Then)", R"(If InputBox ("a", , "") =  "x" Then)");
+    row("Select Case MsgBox", "Select Case MsgBox(\"a\", vbYesNo)\r\nCase vbYes\r\nEnd Select",
+        R"(MsgBox "a", vbYesNo)");
+    row("Select Case InputBox$", "select case InputBox$(\"a\", \"T\")\r\nCase \"\": Exit Sub\r\nEnd Select",
+        R"(InputBox "a", "T", "")");
+    row("complete form with Select Case",
+        "Dim A As VbMsgBoxResult\r\nA = MsgBox(\"a\", vbYesNo)\r\nSelect Case A\r\nCase vbNo: Exit "
+        "Sub\r\nEnd Select",
+        "Dim A As VbMsgBoxResult \r\nA = MsgBox (\"a\", vbYesNo)\r\n    'Auswertung\r\n"
+        "    If A = vbYes then\r\n\r\n    Else\r\n\r\n    End if");
     row("InputBox without default", R"(InputBox "a", "T")", R"(InputBox "a", "T", "")");
     row("InputBox with a number as default", R"(InputBox("Anzahl?", "T", 5))",
         R"(InputBox "Anzahl?", "T", "5")");
@@ -392,25 +421,118 @@ void TestCodeReader::fieldsSetAndKept()
     QCOMPARE(differences(form, expected), QStringList());
 }
 
+// Everything that is not taken into the form is named with its lines; what Parlanto wrote itself
+// is taken whole and nothing is said.
 void TestCodeReader::notes_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QStringList>("notes");
-    QTest::newRow("assigned InputBox")
-        << vb(R"(Name = InputBox("Ihr Name?"))")
-        << QStringList{QStringLiteral("Die Variable Name wurde nicht übernommen.")};
-    QTest::newRow("declared and assigned InputBox")
-        << vb("Dim strName As String\r\nstrName = InputBox(\"Ihr Name?\")")
-        << QStringList{QStringLiteral("Die Variable strName wurde nicht übernommen.")};
-    QTest::newRow("statement after Then")
-        << vb(R"(If MsgBox("a") = vbNo Then Exit Sub)")
-        << QStringList{QStringLiteral("Was nach Then folgt, wurde nicht übernommen.")};
-    QTest::newRow("If block") << vb("If MsgBox(\"a\") = vbNo Then\r\n  Exit Sub\r\nEnd If")
-                              << QStringList{QStringLiteral("Was nach Then folgt, wurde nicht übernommen.")};
-    QTest::newRow("If line with a comment") << vb("If MsgBox(\"a\") = vbNo Then ' nein\r\n") << QStringList();
-    QTest::newRow("complete form with its evaluation") << vb(
+    const auto row = [](const char *name, const char *code, std::initializer_list<const char *> notes) {
+        QStringList expected;
+        for (const char *note : notes)
+            expected.append(QString::fromUtf8(note));
+        QTest::newRow(name) << vb(code) << expected;
+    };
+    row("assigned InputBox", R"(Name = InputBox("Ihr Name?"))",
+        {"Zeile 1: Die Variable Name wurde nicht übernommen."});
+    row("declared and assigned InputBox", "Dim strName As String\r\nstrName = InputBox(\"Ihr Name?\")",
+        {"Zeilen 1–2: Die Variable strName wurde nicht übernommen."});
+    row("assigned InputBox and its check",
+        "strName = InputBox$(\"Name?\")\r\nIf strName = \"\" Then\r\n  Exit Sub\r\nEnd If",
+        {"Zeile 1: Die Variable strName wurde nicht übernommen.",
+            "Zeilen 2–4: Die weiteren Anweisungen wurden nicht übernommen."});
+    row("statement after Then", R"(If MsgBox("a") = vbNo Then Exit Sub)",
+        {"Zeile 1: Was nach Then folgt, wurde nicht übernommen."});
+    row("If block", "If MsgBox(\"a\") = vbNo Then\r\n  Exit Sub\r\nEnd If",
+        {"Zeilen 2–3: Was nach Then folgt, wurde nicht übernommen."});
+    row("If block and more",
+        "' Frage\r\nIf MsgBox(\"a\", vbYesNo) = vbNo Then ' nein\r\n  Exit Sub\r\nEnd If\r\nWeiter",
+        {"Zeilen 1–2: Die Kommentare wurden nicht übernommen.",
+            "Zeilen 3–4: Was nach Then folgt, wurde nicht übernommen.",
+            "Zeile 5: Die weiteren Anweisungen wurden nicht übernommen."});
+    row("nested If block", "If MsgBox(\"a\") = vbNo Then\r\n  If x Then\r\n  End If\r\nEnd If\r\nBeep",
+        {"Zeilen 2–4: Was nach Then folgt, wurde nicht übernommen.",
+            "Zeile 5: Die weiteren Anweisungen wurden nicht übernommen."});
+    row("lines the reader does not know",
+        "If MsgBox(\"a\", vbYesNo) = vbYes Then\r\n  Debug.Print a; b\r\n  s = \"x\r\nEnd If\r\nPrint #1, §",
+        {"Zeilen 2–4: Was nach Then folgt, wurde nicht übernommen.",
+            "Zeile 5: Die weiteren Anweisungen wurden nicht übernommen."});
+    row("If line with a comment", "If MsgBox(\"a\") = vbNo Then ' nein\r\n",
+        {"Zeile 1: Der Kommentar wurde nicht übernommen."});
+    row("trailing Rem", R"(MsgBox "x", vbOKOnly, "T" REM Kommentar)",
+        {"Zeile 1: Der Kommentar wurde nicht übernommen."});
+    row("comments around", "' Frage\r\nMsgBox \"a\" ' fragt\r\n\r\nRem Ende",
+        {"Zeilen 1–2, 4: Die Kommentare wurden nicht übernommen."});
+    row("complete form with its evaluation",
         "Dim Ergebnis As VbMsgBoxResult \r\nErgebnis = MsgBox (\"a\", , \"T\")\r\n    'Auswertung\r\n"
-        "    If Ergebnis = 1 then\r\n\r\n    End if") << QStringList();
+        "    If Ergebnis = 1 then\r\n\r\n    End if",
+        {});
+    row("complete form with its evaluation in other blanks and letter case",
+        "Dim ergebnis As vbMsgBoxResult\nergebnis = MsgBox(\"a\", vbYesNo)\n'Auswertung\nIF ergebnis = VBYES "
+        "Then\n"
+        "Else\nEnd If\n",
+        {});
+    row("complete form alone", R"(Antwort = MsgBox("a", vbYesNo))", {});
+    row("complete form with a comment", R"(Antwort = MsgBox("a", vbYesNo) ' fragt)",
+        {"Zeile 1: Der Kommentar wurde nicht übernommen."});
+    row("its evaluation with a body",
+        "Dim Ergebnis As VbMsgBoxResult \r\nErgebnis = MsgBox (\"a\", vbOKCancel)\r\n    'Auswertung\r\n"
+        "    If Ergebnis = vbOK then\r\n        Speichern\r\n    Else\r\n        'Exit Sub\r\n    End if",
+        {"Zeilen 3, 7: Die Kommentare wurden nicht übernommen.",
+            "Zeilen 4, 6, 8: Die Auswertung wurde nicht übernommen; das Formular schreibt ihr Gerüst neu.",
+            "Zeile 5: Was in der Auswertung steht, wurde nicht übernommen."});
+    row("declared Long and Exit Sub",
+        "Dim lngAntwort As Long\r\nlngAntwort = MsgBox(\"Speichern?\", vbYesNo)\r\nIf lngAntwort = vbNo Then "
+        "Exit Sub",
+        {"Zeile 1: Der Typ Long wurde nicht übernommen; das Formular schreibt VbMsgBoxResult.",
+            "Zeile 3: Die Auswertung wurde nicht übernommen; das Formular schreibt ihr Gerüst neu.",
+            "Zeile 3: Was nach Then folgt, wurde nicht übernommen."});
+    row("declared Integer, evaluation and more",
+        "Dim Antwort As Integer\r\nAntwort = MsgBox(\"Weiter?\", vbOKCancel)\r\nIf Antwort = vbCancel "
+        "Then\r\n"
+        "  Exit Sub\r\nEnd If\r\nWeiter",
+        {"Zeile 1: Der Typ Integer wurde nicht übernommen; das Formular schreibt VbMsgBoxResult.",
+            "Zeilen 3, 5: Die Auswertung wurde nicht übernommen; das Formular schreibt ihr Gerüst neu.",
+            "Zeile 4: Was in der Auswertung steht, wurde nicht übernommen.",
+            "Zeile 6: Die weiteren Anweisungen wurden nicht übernommen."});
+    row("Select Case of the result",
+        "Dim Antwort As VbMsgBoxResult\r\nAntwort = MsgBox(\"a\", vbYesNoCancel)\r\nSelect Case Antwort\r\n"
+        "  Case vbYes\r\n    Speichern ' sichern\r\n  Case vbNo\r\n    If x Then\r\n    End If\r\n"
+        "  Case Else: Exit Sub\r\nEnd Select",
+        {"Zeilen 3–4, 6, 9–10: Die Auswertung wurde nicht übernommen; das Formular schreibt ihr Gerüst neu.",
+            "Zeilen 5, 7–9: Was in der Auswertung steht, wurde nicht übernommen.",
+            "Zeile 5: Der Kommentar wurde nicht übernommen."});
+    row("declared without type", "Dim Antwort\r\nAntwort = MsgBox(\"a\")",
+        {"Zeile 1: Die Variable Antwort hat keinen Typ; das Formular schreibt VbMsgBoxResult."});
+    row("declared on the assignment's line", R"(Dim x As Long: X = MsgBox("a", vbOKOnly))",
+        {"Zeile 1: Der Typ Long wurde nicht übernommen; das Formular schreibt VbMsgBoxResult."});
+    row("declared over two lines", "Dim x _\r\n  As Long\r\nX = MsgBox(\"a\")",
+        {"Zeilen 1–2: Der Typ Long wurde nicht übernommen; das Formular schreibt VbMsgBoxResult."});
+    row("Select Case MsgBox",
+        "Select Case MsgBox(\"a\", vbYesNoCancel)\r\n  Case vbYes: Speichern\r\n  Case vbNo\r\nEnd Select\r\n"
+        "MsgBox \"fertig\"",
+        {"Zeilen 1–4: Von Select Case wurde nur der Aufruf von MsgBox übernommen.",
+            "Zeile 5: Die weiteren Anweisungen wurden nicht übernommen."});
+    row("Select Case InputBox alone", "Select Case InputBox(\"a\")",
+        {"Zeile 1: Von Select Case wurde nur der Aufruf von InputBox übernommen."});
+    row("vbLf", R"(MsgBox "a" & vbLf & "b")",
+        {"Zeile 1: vbLf ist ein Zeilenvorschub allein; er wird nun als Zeilenumbruch vbCrLf geschrieben."});
+    row("Chr(10)", R"(InputBox "a" & Chr(10) & "b")",
+        {"Zeile 1: Chr(10) ist ein Zeilenvorschub allein; er wird nun als Zeilenumbruch vbCrLf "
+         "geschrieben."});
+    row("vbNewLine", R"(MsgBox "a" & vbNewLine & "b" & vbNewLine)",
+        {"Zeile 1: vbNewLine wird nun als vbCrLf geschrieben."});
+    row("Chr$(13) & Chr$(10)", R"(MsgBox "a" & Chr$(13) & Chr$(10) & "b")",
+        {"Zeile 1: Chr$(13) & Chr$(10) wird nun als vbCrLf geschrieben."});
+    row("vbCr & vbLf", R"(MsgBox "a" & vbCr & vbLf & "b")",
+        {"Zeile 1: vbCr & vbLf wird nun als vbCrLf geschrieben."});
+    row("vbCrLf needs no word", R"(MsgBox "a" & Chr$(13) & "b" & chr(13) & "c" & CHR(&HD))", {});
+    row("line breaks over lines",
+        "MsgBox \"a\" & vbNewLine _\r\n  & \"b\" & vbLf & _\r\n  \"c\" & vbLf, vbOKOnly ' zwei",
+        {"Zeile 1: vbNewLine wird nun als vbCrLf geschrieben.",
+            "Zeilen 2–3: vbLf ist ein Zeilenvorschub allein; er wird nun als Zeilenumbruch vbCrLf "
+            "geschrieben.",
+            "Zeile 3: Der Kommentar wurde nicht übernommen."});
 }
 
 void TestCodeReader::notes()

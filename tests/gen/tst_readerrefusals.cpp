@@ -63,8 +63,12 @@ void TestReaderRefusals::refusal_data()
         "Der Wert 8 kann im Formular nicht eingestellt werden", 1, 23);
     row("hexadecimal Integer is negative", "MsgBox \"a\", &H8000",
         "Der Wert -32768 kann im Formular nicht eingestellt werden", 1, 13);
-    row("negative number", "MsgBox \"a\", -1", "Hier wird eine Konstante oder eine ganze Zahl erwartet", 1,
+    row("negative number", "MsgBox \"a\", -1", "Der Wert -1 kann im Formular nicht eingestellt werden", 1,
         13);
+    row("negative number in a sum", "MsgBox \"a\", vbYesNo + -16",
+        "Der Wert -12 kann im Formular nicht eingestellt werden", 1, 13);
+    row("minus alone", "MsgBox \"a\", vbYesNo + -", "Hier wird eine Konstante oder eine ganze Zahl erwartet",
+        1, 23);
     row("number too big", "MsgBox \"a\", 99999999999", "Die Zahl 99999999999 ist zu groß", 1, 13);
     row("sum too big", "MsgBox \"a\", 2147483647 + 1", "Die Summe ist zu groß", 1, 26);
     row("not a whole number", "MsgBox \"a\", 1.5", "Die Zahl 1.5 ist keine ganze Zahl", 1, 13);
@@ -75,7 +79,7 @@ void TestReaderRefusals::refusal_data()
     row("constant twice", "MsgBox \"a\", vbYesNo + VBYESNO", "vbYesNo steht zweimal da", 1, 23);
     row("flags end in +", "MsgBox \"a\", vbYesNo +, \"T\"", "Nach + fehlt eine Konstante oder Zahl", 1, 21);
     row("flags without +", "MsgBox \"a\", vbYesNo vbQuestion", "Hier wird + oder Or erwartet", 1, 21);
-    row("flags in parentheses", "MsgBox \"a\", (vbYesNo)",
+    row("empty parentheses as flags", "MsgBox \"a\", ()",
         "Hier wird eine Konstante oder eine ganze Zahl erwartet", 1, 13);
     row("prompt is a variable", "MsgBox strMeldung",
         "Der Text ist kein fester Text, sondern der Ausdruck strMeldung", 1, 8);
@@ -83,21 +87,34 @@ void TestReaderRefusals::refusal_data()
         "Der Text ist kein fester Text, sondern der Ausdruck strName", 1, 19);
     row("prompt is a call", "MsgBox Format(Now, \"hh:mm\")",
         "Der Text ist kein fester Text, sondern der Ausdruck Format(Now, \"hh:mm\")", 1, 8);
-    row("prompt in parentheses and more", "MsgBox(\"a\") & \"b\"",
-        "Der Text ist kein fester Text, sondern der Ausdruck (\"a\")", 1, 7);
-    row("two literals without &", "MsgBox \"a\" \"b\"",
-        "Der Text ist kein fester Text, sondern der Ausdruck \"a\" \"b\"", 1, 8);
+    row("prompt is a number", "MsgBox -1", "Der Text ist kein fester Text, sondern der Ausdruck -1", 1, 8);
+    row("variable in parentheses", "MsgBox(\"a\") & (strName)",
+        "Der Text ist kein fester Text, sondern der Ausdruck (strName)", 1, 15);
+    row("joined text in parentheses", "MsgBox \"a\" & (\"b\" & vbCr)",
+        "Der Text ist kein fester Text, sondern der Ausdruck (\"b\" & vbCr)", 1, 14);
+    row("two literals without &", "MsgBox \"a\" \"b\"", "Hier wird & erwartet", 1, 12);
+    row("literal and line break without &", "MsgBox \"a\", , \"T\" vbCrLf", "Hier wird & erwartet", 1, 19);
+    row("literal and word after it", "MsgBox \"x\", vbOKOnly, \"T\" Kommentar", "Hier wird & erwartet", 1,
+        27);
     row("nothing before &", "MsgBox & \"a\"", "Vor dem & fehlt ein Text", 1, 8);
     row("nothing after &", "MsgBox \"a\" & & \"b\"", "Nach dem & fehlt ein Text", 1, 12);
     row("title is a variable", "MsgBox \"a\", , strTitel",
         "Die Überschrift ist kein fester Text, sondern der Ausdruck strTitel", 1, 15);
-    row("vbLf", "MsgBox \"a\" & vbLf & \"b\"", "vbLf kann im Formular nicht eingestellt werden", 1, 14);
-    row("Chr(10)", "MsgBox \"a\" & Chr$(10)", "Chr$(10) kann im Formular nicht eingestellt werden", 1, 14);
     row("vbTab", "MsgBox \"a\" & vbTab", "Der Text ist kein fester Text, sondern der Ausdruck vbTab", 1, 14);
     row("mixed line breaks", "MsgBox \"a\" & vbCr & \"b\" & vbCrLf & \"c\"",
         "Der Text mischt die Zeilenumbrüche vbCr und vbCrLf", 1, 27);
     row("mixed line breaks with vbNewLine", "MsgBox \"a\" & vbNewLine & \"b\" & Chr(13)",
-        "Der Text mischt die Zeilenumbrüche vbCrLf und Chr(13)", 1, 32);
+        "Der Text mischt die Zeilenumbrüche vbNewLine und Chr(13)", 1, 32);
+    row("vbCr and then vbLf alone", "MsgBox \"a\" & vbCr & \"b\" & vbLf & \"c\"",
+        "Der Text mischt die Zeilenumbrüche vbCr und vbLf", 1, 27);
+    row("Chr(13) and then a pair", "MsgBox \"a\" & Chr(13) & \"b\" & Chr(13) & Chr(10)",
+        "Der Text mischt die Zeilenumbrüche Chr(13) und Chr(13) & Chr(10)", 1, 30);
+    row("line feed before carriage return", "MsgBox \"a\" & vbLf & vbCr",
+        "Der Text mischt die Zeilenumbrüche vbLf und vbCr", 1, 21);
+    row("pair in the title", "MsgBox \"a\", , \"T\" & _\r\n  vbCr & vbLf",
+        "Die Überschrift kann keinen Zeilenumbruch enthalten", 2, 3);
+    row("vbLf in the default", "InputBox \"a\", , \"x\" & vbLf",
+        "Der Vorgabewert kann keinen Zeilenumbruch enthalten", 1, 23);
     row("line break in the title", "MsgBox \"a\", , \"T\" & vbCrLf & \"x\"",
         "Die Überschrift kann keinen Zeilenumbruch enthalten", 1, 21);
     row("help arguments without the help button", "MsgBox \"a\", vbOKOnly, \"T\", \"h.hlp\", 12",
@@ -130,7 +147,9 @@ void TestReaderRefusals::refusal_data()
         "Hier beginnt eine zweite Anweisung; es kann nur eine eingelesen werden", 1, 13);
     row("two statements on two lines", "MsgBox \"a\"\r\n\r\n  ' dann\r\nMsgBox \"b\"",
         "Hier beginnt eine zweite Anweisung; es kann nur eine eingelesen werden", 4, 1);
-    row("statement after an assigned InputBox", "Name = InputBox(\"a\")\r\nMsgBox Name",
+    row("statement after a Call", "Call MsgBox(\"a\") ' fragt\r\nBeep",
+        "Hier beginnt eine zweite Anweisung; es kann nur eine eingelesen werden", 2, 1);
+    row("statement after a comment with Rem", "MsgBox \"a\" Rem: MsgBox \"b\"\r\nBeep",
         "Hier beginnt eine zweite Anweisung; es kann nur eine eingelesen werden", 2, 1);
     row("If without operator", "If MsgBox(\"a\") Then",
         "Hier wird ein Vergleich erwartet: =, <, >, <>, >= oder <=", 1, 16);
@@ -181,6 +200,15 @@ void TestReaderRefusals::refusal_data()
     row("declaration of another variable", "Dim Antwort As VbMsgBoxResult\r\nErgebnis = MsgBox(\"a\")",
         "Nach der Dim-Zeile wird die Zuweisung an Antwort erwartet", 2, 1);
     row("declaration without type", "Dim Antwort As", "Hier wird der Typ erwartet", 1, 15);
+    row("procedure around the statement", "Sub Frage()\r\n  MsgBox \"a\"\r\nEnd Sub",
+        "Hier wird MsgBox oder InputBox erwartet", 1, 1);
+    row("MsgBox with $", "MsgBox$ \"a\"", "Hier wird MsgBox oder InputBox erwartet", 1, 1);
+    row("Select Case of a variable", "Select Case Antwort", "Hier wird MsgBox oder InputBox erwartet", 1, 13);
+    row("Select Case without parentheses", "Select Case MsgBox \"a\"", "Hier wird „(“ erwartet", 1, 20);
+    row("Select Case of a sum", "Select Case MsgBox(\"a\") + 1", "Hier wird das Ende der Anweisung erwartet",
+        1, 25);
+    row("Select Case of a variable prompt", "Select Case InputBox$(strFrage)\r\nCase \"\"\r\nEnd Select",
+        "Der Text ist kein fester Text, sondern der Ausdruck strFrage", 1, 23);
 }
 
 void TestReaderRefusals::refusal()

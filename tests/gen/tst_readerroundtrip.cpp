@@ -6,8 +6,8 @@
 
 // The reader is the generator's inverse: for any state of the form on the tabs MsgBox and
 // InputBox whose texts are valid VB string contents, the code read back and applied to a form
-// regenerates exactly the same code. Random forms, a fresh seed each run (PARLANTO_SEED repeats
-// one); a failure names the seed and the case.
+// regenerates exactly the same code, and nothing of it is said to be left out. Random forms, a
+// fresh seed each run (PARLANTO_SEED repeats one); a failure names the seed and the case.
 class TestReaderRoundTrip : public QObject {
     Q_OBJECT
 private slots:
@@ -156,6 +156,9 @@ void TestReaderRoundTrip::randomForms()
             = QStringLiteral("seed %1, case %2 (%3)\n%4").arg(runSeed).arg(n).arg(describe(form), code);
         if (const auto *error = std::get_if<ReadError>(&read))
             QFAIL(qPrintable(where + QStringLiteral("\n") + error->text()));
+        // Nothing of what Parlanto writes is left out, so nothing is said about it.
+        const QStringList &notes = std::get<StatementRead>(read).notes;
+        QVERIFY2(notes.isEmpty(), qPrintable(where + QStringLiteral("\nnotes:\n") + notes.join(u'\n')));
         std::get<StatementRead>(read).settings.applyTo(other);
         const QString regenerated = *generateCode(other).code;
         QVERIFY2(regenerated == code, qPrintable(where + QStringLiteral("\nregenerated:\n") + regenerated));

@@ -218,7 +218,7 @@ void TestReadCodeDialog::readFillsTheForm_data()
     row("InputBox default kind and If", R"(If InputBox("Datum?", "T", Date) <> "x" Then)", 1,
         R"(If InputBox ("Datum?", "T", Date) <>  "x" Then)");
     row("hand-written",
-        "call msgbox (\"Fehler\" & vbNewLine & _\r\n  \"Ende\", vbCritical Or &H100, Title:=\"T\") ' aus", 0,
+        "call msgbox (\"Fehler\" & VBCRLF & _\r\n  \"Ende\", vbCritical Or &H100, Title:=\"T\")", 0,
         R"(MsgBox "Fehler" & vbCrLf & "Ende", 272, "T")");
 }
 
@@ -260,11 +260,26 @@ void TestReadCodeDialog::notesAreTold_data()
     QTest::addColumn<QString>("notice");
     QTest::addRow("variable of an InputBox")
         << vb(R"(Name = InputBox("Ihr Name?"))") << vb(R"(InputBox "Ihr Name?", , "")")
-        << vb("Der Code wurde eingelesen.\r\n\r\nDie Variable Name wurde nicht übernommen.");
+        << vb("Der Code wurde eingelesen.\r\n\r\nZeile 1: Die Variable Name wurde nicht übernommen.");
     QTest::addRow("body of an If line")
         << vb(R"(If MsgBox("Weiter?", vbYesNo) = vbNo Then Exit Sub)")
         << vb(R"(If Msgbox("Weiter?", vbYesNo) = vbNo Then)")
-        << vb("Der Code wurde eingelesen.\r\n\r\nWas nach Then folgt, wurde nicht übernommen.");
+        << vb("Der Code wurde eingelesen.\r\n\r\nZeile 1: Was nach Then folgt, wurde nicht übernommen.");
+    QTest::addRow("complete block with a body of its own")
+        << vb("Dim lngAntwort As Long\r\nlngAntwort = MsgBox(\"Speichern?\", vbYesNo)\r\n"
+              "If lngAntwort = vbYes Then\r\n    Speichern ' sichern\r\nEnd If")
+        << vb("Dim lngAntwort As VbMsgBoxResult \r\nlngAntwort = MsgBox (\"Speichern?\", vbYesNo)\r\n"
+              "    'Auswertung\r\n    If lngAntwort = vbYes then\r\n\r\n    Else\r\n\r\n    End if")
+        << vb("Der Code wurde eingelesen.\r\n\r\n"
+              "Zeile 1: Der Typ Long wurde nicht übernommen; das Formular schreibt VbMsgBoxResult.\r\n"
+              "Zeilen 3, 5: Die Auswertung wurde nicht übernommen; das Formular schreibt ihr Gerüst neu.\r\n"
+              "Zeile 4: Was in der Auswertung steht, wurde nicht übernommen.\r\n"
+              "Zeile 4: Der Kommentar wurde nicht übernommen.");
+    QTest::addRow("line break written otherwise")
+        << vb(R"(MsgBox "Fehler" & vbNewLine & "Ende", vbCritical ' aus)")
+        << vb(R"(MsgBox "Fehler" & vbCrLf & "Ende", vbOKOnly + vbCritical)")
+        << vb("Der Code wurde eingelesen.\r\n\r\nZeile 1: vbNewLine wird nun als vbCrLf geschrieben.\r\n"
+              "Zeile 1: Der Kommentar wurde nicht übernommen.");
 }
 
 void TestReadCodeDialog::notesAreTold()
@@ -282,7 +297,8 @@ void TestReadCodeDialog::notesAreTold()
     const MsgBoxCall told = f.dialogs->msgBoxes().front();
     QCOMPARE(told.prompt, notice);
     QCOMPARE(told.title, QStringLiteral("Code einlesen"));
-    QCOMPARE(f.dialogs->resultsWhenShown.front(), shown);
+    QCOMPARE(f.dialogs->resultsWhenShown.front(),
+        QString(shown).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 void TestReadCodeDialog::atOnceKeysAsTheReactionsWriteThem_data()

@@ -1,0 +1,127 @@
+#include "LeftOut.h"
+
+#include <algorithm>
+
+namespace {
+
+// "Zeile 3", "Zeilen 3–5", "Zeilen 2, 4–6".
+QString lineList(std::vector<int> lines)
+{
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    QStringList ranges;
+    for (std::size_t i = 0; i < lines.size();) {
+        std::size_t last = i;
+        while (last + 1 < lines.size() && lines[last + 1] == lines[last] + 1)
+            ++last;
+        ranges.append(
+            last == i ? QString::number(lines[i]) : QStringLiteral("%1–%2").arg(lines[i]).arg(lines[last]));
+        i = last + 1;
+    }
+    return lines.size() == 1 ? LeftOut::tr("Zeile %1").arg(ranges.join(QString()))
+                             : LeftOut::tr("Zeilen %1").arg(ranges.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
+LeftOut::LeftOut(QStringView code)
+    : m_code(code)
+{
+}
+
+// Lines end at CR LF, LF and a lone CR, as in the position of a refusal.
+int LeftOut::lineOf(qsizetype offset) const
+{
+    if (m_lineStarts.empty()) {
+        m_lineStarts.push_back(0);
+        for (qsizetype i = 0; i < m_code.size(); ++i) {
+            if (m_code[i] == u'\r' && i + 1 < m_code.size() && m_code[i + 1] == u'\n')
+                ++i;
+            if (m_code[i] == u'\r' || m_code[i] == u'\n')
+                m_lineStarts.push_back(i + 1);
+        }
+    }
+    return int(std::upper_bound(m_lineStarts.begin(), m_lineStarts.end(), offset) - m_lineStarts.begin());
+}
+
+void LeftOut::note(const QString &text, qsizetype from, qsizetype to)
+{
+    auto it = std::find_if(m_notes.begin(), m_notes.end(), [&](const Note &n) { return n.text == text; });
+    if (it == m_notes.end())
+        it = m_notes.insert(m_notes.end(), Note{text, {}});
+    const int first = lineOf(from);
+    const int last = lineOf(std::max(from, to - 1));
+    for (int line = first; line <= last; ++line)
+        it->lines.push_back(line);
+}
+
+void LeftOut::add(Part part, qsizetype from, qsizetype to)
+{
+    switch (part) {
+    case Part::AfterThen:
+        note(tr("Was nach Then folgt, wurde nicht übernommen."), from, to);
+        break;
+    case Part::Evaluation:
+        note(tr("Die Auswertung wurde nicht übernommen; das Formular schreibt ihr Gerüst neu."), from, to);
+        break;
+    case Part::InEvaluation:
+        note(tr("Was in der Auswertung steht, wurde nicht übernommen."), from, to);
+        break;
+    case Part::Further:
+        note(tr("Die weiteren Anweisungen wurden nicht übernommen."), from, to);
+        break;
+    }
+}
+
+void LeftOut::selectCase(qsizetype from, qsizetype to, QStringView function)
+{
+    note(tr("Von Select Case wurde nur der Aufruf von %1 übernommen.").arg(function), from, to);
+}
+
+void LeftOut::variable(qsizetype from, qsizetype to, QStringView name)
+{
+    note(tr("Die Variable %1 wurde nicht übernommen.").arg(name), from, to);
+}
+
+void LeftOut::declaredType(qsizetype from, qsizetype to, QStringView variable, QStringView type)
+{
+    if (type.isEmpty())
+        note(tr("Die Variable %1 hat keinen Typ; das Formular schreibt VbMsgBoxResult.").arg(variable), from,
+            to);
+    else
+        note(tr("Der Typ %1 wurde nicht übernommen; das Formular schreibt VbMsgBoxResult.").arg(type), from,
+            to);
+}
+
+void LeftOut::lineBreak(qsizetype at, const QString &written, QStringView separator, bool lineFeedAlone)
+{
+    if (lineFeedAlone)
+        note(tr("%1 ist ein Zeilenvorschub allein; er wird nun als Zeilenumbruch %2 geschrieben.")
+                 .arg(written, separator),
+            at, at);
+    else
+        note(tr("%1 wird nun als %2 geschrieben.").arg(written, separator), at, at);
+}
+
+void LeftOut::comment(qsizetype at)
+{
+    m_commentLines.push_back(lineOf(at));
+}
+
+QStringList LeftOut::sentences() const
+{
+    std::vector<Note> notes = m_notes;
+    if (!m_commentLines.empty()) {
+        notes.push_back({m_commentLines.size() == 1 ? tr("Der Kommentar wurde nicht übernommen.")
+                                                    : tr("Die Kommentare wurden nicht übernommen."),
+            m_commentLines});
+    }
+    std::stable_sort(notes.begin(), notes.end(), [](const Note &a, const Note &b) {
+        return *std::min_element(a.lines.begin(), a.lines.end())
+            < *std::min_element(b.lines.begin(), b.lines.end());
+    });
+    QStringList sentences;
+    for (const Note &n : notes)
+        sentences.append(tr("%1: %2").arg(lineList(n.lines), n.text));
+    return sentences;
+}

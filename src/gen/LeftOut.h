@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <QStringView>
+#include <vector>
+
+// What reading code back leaves out of the form, or writes otherwise from now on, collected by
+// the lines it stands on while the statement is read, and said afterwards in one sentence per
+// kind, each led by its lines: "Zeilen 4, 6: Was in der Auswertung steht, wurde nicht übernommen."
+class LeftOut {
+    Q_DECLARE_TR_FUNCTIONS(CodeReader)
+
+public:
+    // Parts that are named by their lines alone.
+    enum class Part {
+        AfterThen, // the body of the If form
+        Evaluation, // the If or Select Case lines after the complete form's assignment
+        InEvaluation, // what stands between them
+        Further, // statements after all that
+    };
+
+    explicit LeftOut(QStringView code);
+
+    // The part from the offset `from` to the one before `to`.
+    void add(Part part, qsizetype from, qsizetype to);
+    void selectCase(qsizetype from, qsizetype to, QStringView function);
+    void variable(qsizetype from, qsizetype to, QStringView name);
+    // The type of the complete form's variable, empty when the Dim line names none.
+    void declaredType(qsizetype from, qsizetype to, QStringView variable, QStringView type);
+    void lineBreak(qsizetype at, const QString &written, QStringView separator, bool lineFeedAlone);
+    void comment(qsizetype at);
+
+    // The sentences, in the order of their first lines.
+    QStringList sentences() const;
+
+private:
+    struct Note {
+        QString text;
+        std::vector<int> lines;
+    };
+
+    void note(const QString &text, qsizetype from, qsizetype to);
+    int lineOf(qsizetype offset) const;
+
+    QStringView m_code;
+    mutable std::vector<qsizetype> m_lineStarts; // built when first asked for
+    std::vector<Note> m_notes;
+    std::vector<int> m_commentLines;
+};
