@@ -195,24 +195,43 @@ bool ArgumentReader::readTextParts(TokenRange range, TextRole role, QString &tex
     text.resize(std::min(s.text(range).size(), limitOf(role)));
     TextBuffer out{text.data(), 0, role, separator, {}, changed};
     int begin = range.begin;
+    // The closing parentheses of the groups the reader stands in: ("a" & vbCr) is "a" & vbCr.
+    std::vector<int> groups;
     while (true) {
+        int groupEnd = groups.empty() ? range.end : groups.back();
+        // A group in parentheses that is a whole operand is entered, however deep.
+        while (s.is(begin, TokenKind::OpenParen)) {
+            const int close = s.partner(begin);
+            if (close >= groupEnd || s.kind(close) != TokenKind::CloseParen
+                || !(close + 1 == groupEnd || s.isOperator(close + 1, u"&")))
+                break;
+            groups.push_back(close);
+            groupEnd = close;
+            ++begin;
+        }
         // A line break spelt otherwise may span an & of its own: vbCr & vbLf.
-        int end = changedLineBreakAt(begin, range, out);
+        int end = changedLineBreakAt(begin, {begin, groupEnd}, out);
         if (end < 0)
             return false;
         if (end == begin) {
-            while (end < range.end && !s.isOperator(end, u"&"))
+            while (end < groupEnd && !s.isOperator(end, u"&"))
                 end = s.stepOver(end);
-            end = std::min(end, range.end);
+            end = std::min(end, groupEnd);
             if (end == begin) {
-                if (begin == range.begin)
+                if (begin > range.begin && s.isOperator(begin - 1, u"&"))
+                    return s.fail(m_error, begin - 1, tr("Nach dem & fehlt ein Text"));
+                if (s.isOperator(begin, u"&"))
                     return s.fail(m_error, begin, tr("Vor dem & fehlt ein Text"));
-                return s.fail(m_error, begin - 1, tr("Nach dem & fehlt ein Text"));
+                return s.fail(m_error, begin, tr("Hier fehlt ein Text"));
             }
             if (!readOperand({begin, end}, out))
                 return false;
         }
-        if (end == range.end) {
+        while (!groups.empty() && end == groups.back()) {
+            groups.pop_back();
+            ++end;
+        }
+        if (end >= range.end) {
             text.resize(out.size);
             return true;
         }
@@ -245,22 +264,20 @@ int ArgumentReader::changedLineBreakAt(int begin, TokenRange range, TextBuffer &
 bool ArgumentReader::readOperand(TokenRange operand, TextBuffer &out) const
 {
     const VbStatement &s = m_statement;
-    // Parentheses around a part change nothing of it.
-    TokenRange inner = operand;
-    while (inner.size() > 2 && s.is(inner.begin, TokenKind::OpenParen)
-        && s.partner(inner.begin) == inner.end - 1)
-        inner = {inner.begin + 1, inner.end - 1};
-    if (inner.size() == 1 && s.kind(inner.begin) == TokenKind::String)
-        return readLiteral(inner.begin, out);
+    if (operand.size() == 1 && s.kind(operand.begin) == TokenKind::String)
+        return readLiteral(operand.begin, out);
 
     const Tables &t = tables();
     for (std::size_t i = 0; i < t.lineBreaks.size(); ++i) {
-        if (t.lineBreaks[i].matches(s, inner))
-            return addLineBreak(int(i), t.lineBreaks[i].text(), s.offset(inner.begin), out);
+        if (t.lineBreaks[i].matches(s, operand))
+            return addLineBreak(int(i), t.lineBreaks[i].text(), s.offset(operand.begin), out);
     }
-    // A text followed by more without an & between them: what is missing is the &.
-    if (s.kind(inner.begin) == TokenKind::String && !s.isOperator(inner.begin + 1, u"&"))
-        return s.fail(m_error, inner.begin + 1, tr("Hier wird & erwartet"));
+    // A text, or one in parentheses, followed by more without an & between them: what is missing
+    // is the &.
+    const bool group = s.is(operand.begin, TokenKind::OpenParen)
+        && s.kind(s.partner(operand.begin)) == TokenKind::CloseParen;
+    if ((s.kind(operand.begin) == TokenKind::String || group) && s.stepOver(operand.begin) < operand.end)
+        return s.fail(m_error, s.stepOver(operand.begin), tr("Hier wird & erwartet"));
     return s.fail(m_error, operand,
         tr("%1 ist kein fester Text, sondern der Ausdruck %2").arg(subject(out.role), s.quoted(operand)));
 }

@@ -214,6 +214,9 @@ void TestCodeReader::handWritten_data()
         R"(MsgBox "Hallo Welt", , "Titel")");
     row("literals in parentheses", R"(MsgBox("a") & ("b") & (vbCr) & (("c")))",
         R"(MsgBox "ab" & vbCr & "c")");
+    row("joined texts in parentheses",
+        R"(MsgBox ("a" & ("b" & (vbNewLine & ("c"))) & (vbCr & vbLf)), vbOKOnly)",
+        R"(MsgBox "ab" & vbCrLf & "c" & vbCrLf & "", vbOKOnly)");
     row("flags in parentheses", R"(MsgBox "a", (vbYesNo + vbQuestion), "T")",
         R"(MsgBox "a", vbYesNo + vbQuestion, "T")");
     row("flags in any order", R"(MsgBox "a", vbDefaultButton2 + vbQuestion + vbYesNo)",

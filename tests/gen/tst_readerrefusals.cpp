@@ -88,10 +88,13 @@ void TestReaderRefusals::refusal_data()
     row("prompt is a call", "MsgBox Format(Now, \"hh:mm\")",
         "Der Text ist kein fester Text, sondern der Ausdruck Format(Now, \"hh:mm\")", 1, 8);
     row("prompt is a number", "MsgBox -1", "Der Text ist kein fester Text, sondern der Ausdruck -1", 1, 8);
-    row("variable in parentheses", "MsgBox(\"a\") & (strName)",
-        "Der Text ist kein fester Text, sondern der Ausdruck (strName)", 1, 15);
-    row("joined text in parentheses", "MsgBox \"a\" & (\"b\" & vbCr)",
-        "Der Text ist kein fester Text, sondern der Ausdruck (\"b\" & vbCr)", 1, 14);
+    row("variable in parentheses", "MsgBox(\"a\") & ((strName))",
+        "Der Text ist kein fester Text, sondern der Ausdruck strName", 1, 17);
+    row("text in parentheses and more without &", "MsgBox (\"a\") \"b\"", "Hier wird & erwartet", 1, 14);
+    row("empty parentheses in the text", "MsgBox \"a\" & ()", "Hier fehlt ein Text", 1, 15);
+    row("nothing after & in parentheses", "MsgBox (\"a\" & ) & \"b\"", "Nach dem & fehlt ein Text", 1, 13);
+    row("call in parentheses", "MsgBox \"a\" & (Chr(13)(1))",
+        "Der Text ist kein fester Text, sondern der Ausdruck Chr(13)(1)", 1, 15);
     row("two literals without &", "MsgBox \"a\" \"b\"", "Hier wird & erwartet", 1, 12);
     row("literal and line break without &", "MsgBox \"a\", , \"T\" vbCrLf", "Hier wird & erwartet", 1, 19);
     row("literal and word after it", "MsgBox \"x\", vbOKOnly, \"T\" Kommentar", "Hier wird & erwartet", 1,
@@ -105,6 +108,8 @@ void TestReaderRefusals::refusal_data()
         "Der Text mischt die Zeilenumbrüche vbCr und vbCrLf", 1, 27);
     row("mixed line breaks with vbNewLine", "MsgBox \"a\" & vbNewLine & \"b\" & Chr(13)",
         "Der Text mischt die Zeilenumbrüche vbNewLine und Chr(13)", 1, 32);
+    row("mixed line breaks in parentheses", "MsgBox (\"a\" & (vbCr & \"c\") & (vbCr & vbLf))",
+        "Der Text mischt die Zeilenumbrüche vbCr und vbCr & vbLf", 1, 31);
     row("vbCr and then vbLf alone", "MsgBox \"a\" & vbCr & \"b\" & vbLf & \"c\"",
         "Der Text mischt die Zeilenumbrüche vbCr und vbLf", 1, 27);
     row("Chr(13) and then a pair", "MsgBox \"a\" & Chr(13) & \"b\" & Chr(13) & Chr(10)",
