@@ -14,11 +14,6 @@ constexpr std::array<char16_t, 32> upperControls{
     u'\u02DC', u'\u2122', u'\u0161', u'\u203A', u'\u0153', u'\u009D', u'\u017E', u'\u0178', // 98
 };
 
-char16_t charOf(uchar byte)
-{
-    return byte >= 0x80 && byte <= 0x9F ? upperControls[byte - 0x80] : char16_t(byte);
-}
-
 std::optional<uchar> byteOf(char16_t c)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
@@ -32,12 +27,22 @@ std::optional<uchar> byteOf(char16_t c)
 
 } // namespace
 
+QChar charOf(uchar byte)
+{
+    return QChar(byte >= 0x80 && byte <= 0x9F ? upperControls[byte - 0x80] : char16_t(byte));
+}
+
+bool holds(QChar c)
+{
+    return byteOf(c.unicode()).has_value();
+}
+
 QString decode(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar *out = text.data();
     for (const char byte : bytes)
-        *out++ = QChar(charOf(uchar(byte)));
+        *out++ = charOf(uchar(byte));
     return text;
 }
 
