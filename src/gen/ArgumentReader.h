@@ -28,7 +28,8 @@ public:
     // The prompt with each line break as CR LF, and the index of the line-break separator in the
     // generator's table when the prompt has any line break.
     bool readPrompt(TokenRange range, QString &prompt, std::optional<int> &separator) const;
-    // A text of string literals joined by &, taken as it stands between the quotes.
+    // A text of string literals and constant Chr and ChrW calls joined by &, each literal taken as
+    // it stands between the quotes, each call as the character it gives.
     bool readText(TokenRange range, TextRole role, QString &text) const;
     // The flag sum; the value is one the form can show.
     bool readFlags(TokenRange range, Flags &flags) const;
@@ -55,6 +56,7 @@ private:
     bool readTextParts(TokenRange range, TextRole role, QString &text, std::optional<int> *separator) const;
     bool readOperand(TokenRange operand, TextBuffer &out) const;
     bool readLiteral(int index, TextBuffer &out) const;
+    bool addCharacter(int unit, TokenRange operand, TextBuffer &out) const;
     bool addLineBreak(int lineBreak, qsizetype offset, TextBuffer &out) const;
     bool refuseLineBreak(int lineBreak, qsizetype offset, const TextBuffer &out) const;
     bool append(TextBuffer &out, QStringView part, qsizetype partOffset) const;

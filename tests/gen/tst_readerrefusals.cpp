@@ -93,6 +93,13 @@ void TestReaderRefusals::refusal_data()
         "Die Überschrift ist kein fester Text, sondern der Ausdruck strTitel", 1, 15);
     row("vbLf", "MsgBox \"a\" & vbLf & \"b\"", "vbLf kann im Formular nicht eingestellt werden", 1, 14);
     row("Chr(10)", "MsgBox \"a\" & Chr$(10)", "Chr$(10) kann im Formular nicht eingestellt werden", 1, 14);
+    row("ChrW beyond 16 bits", "MsgBox \"a\" & ChrW(65536)", "ChrW(65536) steht für kein Zeichen", 1, 14);
+    row("Chr beyond a byte", "MsgBox Chr$(256)", "Chr$(256) steht für kein Zeichen", 1, 8);
+    row("ChrW of a fraction", "MsgBox ChrW(1.5)", "ChrW(1.5) steht für kein Zeichen", 1, 8);
+    row("ChrW of a CR", "MsgBox \"a\" & ChrW(13)", "ChrW(13) kann im Formular nicht eingestellt werden", 1,
+        14);
+    row("ChrW of a variable", "MsgBox ChrW(n)", "Der Text ist kein fester Text, sondern der Ausdruck ChrW(n)",
+        1, 8);
     row("vbTab", "MsgBox \"a\" & vbTab", "Der Text ist kein fester Text, sondern der Ausdruck vbTab", 1, 14);
     row("mixed line breaks", "MsgBox \"a\" & vbCr & \"b\" & vbCrLf & \"c\"",
         "Der Text mischt die Zeilenumbrüche vbCr und vbCrLf", 1, 27);
