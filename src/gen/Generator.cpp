@@ -173,8 +173,10 @@ QString msgBoxCode(
 QString inputBoxCode(const BoxSettings &settings, QString Slot_Title, const QString &Slot_Prompt)
 {
     const QString Slot_Tail = comparedValue(settings);
-    const QString &x = settings.txt_XPos;
-    const QString &y = settings.txt_YPos;
+    // A position of blanks only counts as empty, like a help file of blanks: VB refuses an empty
+    // argument at the end of the list.
+    const QString x = trimBlanks(settings.txt_XPos).isEmpty() ? QString() : settings.txt_XPos;
+    const QString y = trimBlanks(settings.txt_YPos).isEmpty() ? QString() : settings.txt_YPos;
 
     QString Slot_Code;
     QString Slot_Position;

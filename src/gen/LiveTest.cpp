@@ -88,14 +88,14 @@ std::variant<InputBoxCall, VbError> inputBoxTestCall(
     call.prompt = settings.Text_MSGBOX;
     call.title = dialogTitle(settings);
     call.defaultText = inputBoxDefaultValue(settings, now, locale);
-    // A position of blanks only is still a position, and the conversion rejects it.
-    if (!settings.txt_XPos.isEmpty()) {
+    // A position of blanks only counts as empty, as in the code.
+    if (!trimBlanks(settings.txt_XPos).isEmpty()) {
         const auto x = toVbLong(settings.txt_XPos);
         if (const auto *error = std::get_if<VbError>(&x))
             return *error;
         call.xTwips = std::get<qint32>(x);
     }
-    if (!settings.txt_YPos.isEmpty()) {
+    if (!trimBlanks(settings.txt_YPos).isEmpty()) {
         const auto y = toVbLong(settings.txt_YPos);
         if (const auto *error = std::get_if<VbError>(&y))
             return *error;

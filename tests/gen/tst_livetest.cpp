@@ -263,8 +263,8 @@ void TestLiveTest::inputBoxArguments_data()
                                   << none << 13;
     QTest::addRow("y lone minus") << changed(base, at("100", "-")) << QString() << QString() << QString()
                                   << none << none << 13;
-    QTest::addRow("x blanks only") << changed(base, at("  ", "")) << QString() << QString() << QString()
-                                   << none << none << 13;
+    QTest::addRow("positions of blanks count as empty")
+        << changed(base, at("  ", " ")) << prompt << title << guest << none << none << 0;
     QTest::addRow("y overflow") << changed(base, at("", "99999999999")) << QString() << QString() << QString()
                                 << none << none << 6;
     QTest::addRow("title omitted") << changed(base, [](BoxSettings &s) { s.Check_Title = 1; }) << prompt
