@@ -2,6 +2,7 @@
 
 #include "Blanks.h"
 #include "VbConstants.h"
+#include "VbText.h"
 
 #include <QStringBuilder>
 #include <algorithm>
@@ -115,7 +116,7 @@ int collectFlags(const BoxSettings &settings, QString *Slot_Flags)
 QString comparedValue(const BoxSettings &settings)
 {
     if (settings.Option_Norm == customComparedValue)
-        return u" \"" % settings.Text_Bedinung % u"\" Then";
+        return u" " % textExpression(settings.Text_Bedinung) % u" Then";
     const QStringView constant = entry(comparedConstants, settings.Option_Norm);
     if (constant.isEmpty())
         return {};
@@ -133,7 +134,7 @@ QString msgBoxCode(
         // The omitted title keeps its place in the argument list when help arguments follow it;
         // without them nothing is added, so the statement does not end in a comma.
         if (!trimBlanks(settings.txt_Helpfile).isEmpty() && !trimBlanks(settings.txt_Context).isEmpty()) {
-            Slot_Help = u", \"" % settings.txt_Helpfile % u"\", " % settings.txt_Context;
+            Slot_Help = u", " % textExpression(settings.txt_Helpfile) % u", " % settings.txt_Context;
             if (Slot_Title.isEmpty())
                 Slot_Help.prepend(u", ");
         }
@@ -142,17 +143,16 @@ QString msgBoxCode(
     QString Slot_Code;
     QString Slot_Tail;
     if (!isSet(settings.Check_IfThen)) {
-        Slot_Code = u"MsgBox \"" % Slot_Prompt % u"\"";
+        Slot_Code = u"MsgBox " % Slot_Prompt;
     } else {
         const QStringView operatorText = entry(operators, settings.Option_InputBoxBedingung);
         if (!operatorText.isEmpty())
             Slot_Tail = u") " % operatorText;
         Slot_Tail += comparedValue(settings);
         if (!isSet(settings.Check_Komplett)) {
-            Slot_Code = u"If Msgbox(\"" % Slot_Prompt % u"\"";
+            Slot_Code = u"If Msgbox(" % Slot_Prompt;
         } else {
-            Slot_Code
-                = u"Dim " % name % u" As VbMsgBoxResult \r\n" % name % u" = MsgBox (\"" % Slot_Prompt % u"\"";
+            Slot_Code = u"Dim " % name % u" As VbMsgBoxResult \r\n" % name % u" = MsgBox (" % Slot_Prompt;
             // The operator and compared value have no effect on the complete form.
             const QStringView block = entry(evaluationBlocks, settings.Option_Button);
             if (!block.isEmpty())
@@ -181,7 +181,7 @@ QString inputBoxCode(const BoxSettings &settings, QString Slot_Title, const QStr
     QString Slot_Code;
     QString Slot_Position;
     if (!isSet(settings.Check_IfThen)) {
-        Slot_Code = QStringLiteral("InputBox \"");
+        Slot_Code = QStringLiteral("InputBox ");
         if (!x.isEmpty() && !y.isEmpty())
             Slot_Position = u", " % x % u", " % y;
         else if (!x.isEmpty())
@@ -190,7 +190,7 @@ QString inputBoxCode(const BoxSettings &settings, QString Slot_Title, const QStr
             Slot_Position = u", ," % y;
     } else {
         const QStringView Slot_Operator = entry(operators, settings.Option_InputBoxBedingung);
-        Slot_Code = QStringLiteral("If InputBox (\"");
+        Slot_Code = QStringLiteral("If InputBox (");
         // The blanks differ by position: " ) " after an x position, two blanks before the compared
         // value when no y position is given.
         if (x.isEmpty() && y.isEmpty())
@@ -205,7 +205,7 @@ QString inputBoxCode(const BoxSettings &settings, QString Slot_Title, const QStr
 
     QString Slot_Default;
     if (settings.Option_Default == literalDefault)
-        Slot_Default = u", \"" % settings.Text_Vorgabe % u"\"";
+        Slot_Default = u", " % textExpression(settings.Text_Vorgabe);
     else
         Slot_Default = entry(defaultArguments, settings.Option_Default).toString();
 
@@ -213,7 +213,7 @@ QString inputBoxCode(const BoxSettings &settings, QString Slot_Title, const QStr
     if (Slot_Title.isEmpty())
         Slot_Title = QStringLiteral(", ");
 
-    return Slot_Code % Slot_Prompt % u"\"" % Slot_Title % Slot_Default % Slot_Position;
+    return Slot_Code % Slot_Prompt % Slot_Title % Slot_Default % Slot_Position;
 }
 
 } // namespace
@@ -233,10 +233,11 @@ GeneratedCode generateCode(const BoxSettings &settings)
 
     QString Slot_Title;
     if (!isSet(settings.Check_Title))
-        Slot_Title = u", \"" % settings.Text_Titel % u"\"";
+        Slot_Title = u", " % textExpression(settings.Text_Titel);
 
     const QString Slot_Enter = lineBreakSeparator(settings.Combo_Enter);
-    const QString Slot_Prompt = convertLineBreaks(settings.Text_MSGBOX, Slot_Enter);
+    // The prompt as the expression that stands for it, quotes included.
+    const QString Slot_Prompt = promptExpression(settings.Text_MSGBOX, Slot_Enter);
 
     if (settings.SSTab == 0)
         result.code = msgBoxCode(settings, Slot_Title, Slot_Prompt, name);
