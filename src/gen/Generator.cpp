@@ -1,6 +1,7 @@
 #include "Generator.h"
 
 #include "Blanks.h"
+#include "LineContinuation.h"
 #include "VbConstants.h"
 #include "VbText.h"
 
@@ -239,10 +240,11 @@ GeneratedCode generateCode(const BoxSettings &settings)
     // The prompt as the expression that stands for it, quotes included.
     const QString Slot_Prompt = promptExpression(settings.Text_MSGBOX, Slot_Enter);
 
+    // A statement longer than a line of the VB editor is continued on further lines.
     if (settings.SSTab == 0)
-        result.code = msgBoxCode(settings, Slot_Title, Slot_Prompt, name);
+        result.code = LineContinuation::breakLongLines(msgBoxCode(settings, Slot_Title, Slot_Prompt, name));
     else
-        result.code = inputBoxCode(settings, Slot_Title, Slot_Prompt);
+        result.code = LineContinuation::breakLongLines(inputBoxCode(settings, Slot_Title, Slot_Prompt));
     return result;
 }
 
