@@ -1,7 +1,6 @@
 #include "LineContinuation.h"
 
 #include <QStringBuilder>
-#include <vector>
 
 namespace LineContinuation {
 
@@ -13,92 +12,105 @@ enum class Kind : quint8 {
 };
 
 struct Break {
-    qsizetype pos; // where the next line's text begins
-    Kind kind;
+    qsizetype pos = -1; // where the next line's text begins
+    Kind kind = Kind::Blank;
 };
 
 constexpr QStringView blankEnd = u"_";
 constexpr QStringView literalEnd = u"\" & _";
+// Only a literal of some length is broken: a short one, such as the "Long Date" of a default
+// value, stays whole, and the blanks around it give room enough.
 constexpr qsizetype minBrokenLiteral = 64;
-
-// The places where the line may be broken, in order. Only a literal of some length is broken, a
-// doubled quote is one character of the text and is never split, and every literal keeps a
-// character on both sides of a break. A blank before
-// a literal that follows `" & ` is left alone, so that undoing the breaks cannot take it for a
-// broken literal.
-std::vector<Break> breaksOf(QStringView line)
-{
-    std::vector<Break> breaks;
-    const qsizetype n = line.size();
-    bool inLiteral = false;
-    qsizetype open = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = line[i];
-        if (!inLiteral) {
-            if (c == u'"') {
-                inLiteral = true;
-                open = i;
-            } else if (c == u' ' && i + 1 < n && line[i + 1] != u' '
-                && !(line[i + 1] == u'"' && i >= 3 && line.mid(i - 3, 4) == u"\" & ")) {
-                breaks.push_back({i + 1, Kind::Blank});
-            }
-            continue;
-        }
-        const bool doubled = c == u'"' && i + 1 < n && line[i + 1] == u'"';
-        if (c == u'"' && !doubled) {
-            inLiteral = false;
-            // A short literal, such as the "Long Date" of a default value, stays whole: the
-            // blanks around it give room enough.
-            if (i - open < minBrokenLiteral) {
-                while (!breaks.empty() && breaks.back().pos > open)
-                    breaks.pop_back();
-            }
-            continue;
-        }
-        if (i > open + 1)
-            breaks.push_back({i, Kind::Literal});
-        if (doubled)
-            ++i;
-    }
-    return breaks;
-}
 
 qsizetype endLength(Kind kind)
 {
     return kind == Kind::Blank ? blankEnd.size() : literalEnd.size();
 }
 
+// The index of the quote that closes the literal opened at `open`, or the line's end.
+qsizetype closingQuote(QStringView line, qsizetype open)
+{
+    qsizetype i = open + 1;
+    while (i < line.size()) {
+        if (line[i] != u'"')
+            ++i;
+        else if (i + 1 < line.size() && line[i + 1] == u'"')
+            i += 2;
+        else
+            break;
+    }
+    return i;
+}
+
+// One pass over the line that remembers the last place where it may be broken within the limit,
+// and breaks there once the line would grow beyond it; the text after the break is then read
+// again as the start of the next line. A doubled quote is one character of the text and is never
+// split, every literal keeps a character on both sides of a break, and a blank before a literal
+// that follows `" & ` is left alone, so that undoing the breaks cannot take it for a broken
+// literal.
 void breakLine(QStringView line, QString &out)
 {
-    const std::vector<Break> breaks = breaksOf(line);
-    std::size_t next = 0;
-    qsizetype start = 0;
-    qsizetype prefix = 0; // what the current physical line starts with before line[start]
-    for (int continuations = 0;; ++continuations) {
-        if (prefix + (line.size() - start) <= maxLineLength || continuations == maxContinuations)
-            break;
-        while (next < breaks.size() && breaks[next].pos <= start)
-            ++next;
-        if (next == breaks.size())
-            break;
-        // The last break that keeps the line within the limit, or else the first one there is.
-        const Break *chosen = &breaks[next];
-        for (std::size_t k = next; k < breaks.size(); ++k) {
-            const qsizetype length = prefix + (breaks[k].pos - start);
-            if (length > maxLineLength)
+    const QChar *const text = line.data();
+    const qsizetype n = line.size();
+    qsizetype start = 0; // where the current physical line's text begins
+    qsizetype prefix = 0; // what that line starts with before it
+    qsizetype pos = 0;
+    bool inLiteral = false;
+    bool breakable = false; // the literal is long enough to be broken
+    qsizetype open = 0; // where the literal opens
+    for (int continuations = 0; continuations < maxContinuations && prefix + (n - start) > maxLineLength;
+         ++continuations) {
+        // Read on while the line stays within the limit, or, where no place to break it lies
+        // within, up to the first place there is.
+        const qsizetype room = start + (maxLineLength - prefix);
+        Break best;
+        while (pos < n && (pos < room || best.pos < 0)) {
+            const char16_t c = text[pos].unicode();
+            Break here;
+            if (!inLiteral) {
+                ++pos;
+                if (c == u'"') {
+                    inLiteral = true;
+                    open = pos - 1;
+                    breakable = closingQuote(line, open) - open >= minBrokenLiteral;
+                } else if (c == u' ' && pos < n && text[pos] != u' '
+                    && !(text[pos] == u'"' && pos >= 4 && text[pos - 2] == u'&' && text[pos - 4] == u'"')) {
+                    here = {pos, Kind::Blank};
+                }
+            } else {
+                const bool doubled = c == u'"' && pos + 1 < n && text[pos + 1] == u'"';
+                if (c == u'"' && !doubled) {
+                    inLiteral = false;
+                    ++pos;
+                    continue;
+                }
+                if (breakable && pos > open + 1)
+                    here = {pos, Kind::Literal};
+                pos += doubled ? 2 : 1;
+            }
+            if (here.pos < 0)
+                continue;
+            if (here.pos + endLength(here.kind) <= room || best.pos < 0)
+                best = here;
+            if (here.pos + endLength(here.kind) > room)
                 break;
-            if (length + endLength(breaks[k].kind) <= maxLineLength)
-                chosen = &breaks[k];
         }
-        out += line.mid(start, chosen->pos - start);
-        out += chosen->kind == Kind::Blank ? blankEnd : literalEnd;
-        out += u"\r\n" % indentation;
+        if (best.pos < 0)
+            break;
+
+        out += line.mid(start, best.pos - start);
+        out += best.kind == Kind::Blank ? blankEnd : literalEnd;
+        out += u"\r\n";
+        out += indentation;
         prefix = indentation.size();
-        if (chosen->kind == Kind::Literal) {
+        inLiteral = best.kind == Kind::Literal;
+        if (inLiteral) {
+            // The literal goes on with a quote of its own, which stands before the text.
             out += u'"';
             ++prefix;
+            open = best.pos - 1;
         }
-        start = chosen->pos;
+        start = pos = best.pos;
     }
     out += line.mid(start);
 }
@@ -113,7 +125,11 @@ QString breakLongLines(const QString &code)
     out.reserve(code.size() + code.size() / 64);
     qsizetype start = 0;
     while (true) {
-        const qsizetype end = code.indexOf(u"\r\n", start);
+        qsizetype end = code.indexOf(u'\r', start);
+        while (end >= 0 && end + 1 < code.size() && code[end + 1] != u'\n')
+            end = code.indexOf(u'\r', end + 1);
+        if (end + 1 == code.size())
+            end = -1;
         const QStringView line = QStringView(code).mid(start, end < 0 ? -1 : end - start);
         if (line.size() <= maxLineLength)
             out += line;

@@ -34,7 +34,11 @@ QChar charOf(uchar byte)
 
 bool holds(QChar c)
 {
-    return byteOf(c.unicode()).has_value();
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return true;
+    // The last character of the table is U+2122; most text beyond it is checked at once.
+    return u <= 0x2122 && byteOf(u).has_value();
 }
 
 QString decode(QByteArrayView bytes)
