@@ -10,13 +10,15 @@
 namespace {
 
 // Every flag, help file and context, a title, the complete form, and the prompt box's 1024
-// characters: all line breaks (each becomes a separator of up to 16 characters), or lines of
-// text.
-QString longestStatement(int separator, bool textLines)
+// characters: all line breaks (each becomes a separator of up to 16 characters), lines of text,
+// or characters outside the code page (each beyond the first plane, two ChrW pieces of 15
+// characters), the longest statement there is, continued over 16 lines.
+QString longestStatement(int separator, int text)
 {
     BoxSettings s;
     s.SSTab = 0;
-    s.Text_MSGBOX = textLines ? QStringLiteral("Zeile 12\r\n").repeated(102) + QStringLiteral("Ende")
+    s.Text_MSGBOX = text == 1 ? QStringLiteral("Zeile 12\r\n").repeated(102) + QStringLiteral("Ende")
+        : text == 2           ? QString::fromUtf8("😀").repeated(512)
                               : QStringLiteral("\r\n").repeated(512);
     s.Combo_Enter = separator;
     s.Text_Titel = QStringLiteral("Frage");
@@ -51,7 +53,7 @@ void BM_Base(benchmark::State &state)
 
 void BM_Longest(benchmark::State &state)
 {
-    read(state, longestStatement(int(state.range(0)), state.range(1) != 0), true);
+    read(state, longestStatement(int(state.range(0)), int(state.range(1))), true);
 }
 
 QString hostile(int kind)
@@ -90,7 +92,7 @@ void BM_Hostile(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_Base);
-BENCHMARK(BM_Longest)->ArgNames({"separator", "text"})->ArgsProduct({{0, 1, 2}, {0, 1}});
+BENCHMARK(BM_Longest)->ArgNames({"separator", "text"})->ArgsProduct({{0, 1, 2}, {0, 1, 2}});
 BENCHMARK(BM_Hostile)->ArgName("kind")->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -10,7 +10,8 @@
 //     -Isrc $(pkg-config --cflags Qt6Core) fuzz/fuzz_codereader.cpp \
 //     src/gen/CodeReader.cpp src/gen/ArgumentReader.cpp src/gen/TokenPattern.cpp \
 //     src/gen/VbStatement.cpp src/gen/VbLexer.cpp src/gen/VbNumber.cpp src/gen/ReadSettings.cpp \
-//     src/gen/Generator.cpp src/gen/LeftOut.cpp $(pkg-config --libs Qt6Core) -o build-fuzz/fuzz_codereader
+//     src/gen/Generator.cpp src/gen/LeftOut.cpp src/gen/VbText.cpp src/gen/LineContinuation.cpp \
+//     src/gen/Windows1252.cpp $(pkg-config --libs Qt6Core) -o build-fuzz/fuzz_codereader
 //   nice -n 10 build-fuzz/fuzz_codereader -max_total_time=600 -timeout=10 build-fuzz/corpus/codereader \
 //     fuzz/seeds/codereader
 

@@ -4,6 +4,7 @@
 #include "VbConstants.h"
 #include "VbLexer.h"
 #include "VbNumber.h"
+#include "Windows1252.h"
 
 #include <algorithm>
 #include <array>
@@ -158,6 +159,38 @@ bool isResult(QStringView name)
         [&](const Vb::Constant &c) { return sameName(c.name, name); });
 }
 
+// The UTF-16 code unit that a call of Chr, Chr$, ChrW or ChrW$ with a constant argument gives:
+// ChrW(&H2192), ChrW(-1), Chr$(128). Nothing when the operand is no such call; -1 when the
+// argument stands for no character. Chr takes a byte of the code page, ChrW a code unit, negative
+// ones counted from 65536 as VB does.
+std::optional<int> characterCall(const VbStatement &s, TokenRange operand)
+{
+    const int n = operand.size();
+    if ((n != 4 && n != 5) || s.kind(operand.begin) != TokenKind::Identifier
+        || s.kind(operand.begin + 1) != TokenKind::OpenParen || s.kind(operand.end - 2) != TokenKind::Number
+        || s.kind(operand.end - 1) != TokenKind::CloseParen)
+        return std::nullopt;
+    const bool negative = n == 5;
+    if (negative && !s.isOperator(operand.begin + 2, u"-"))
+        return std::nullopt;
+    QStringView name = s.text(operand.begin);
+    if (name.endsWith(u'$'))
+        name.chop(1);
+    const bool wide = sameName(name, u"ChrW");
+    if (!wide && !sameName(name, u"Chr"))
+        return std::nullopt;
+
+    const VbNumber number = VbNumber::parse(s.text(operand.end - 2));
+    const qint64 value = negative ? -number.value : number.value;
+    if (number.kind != VbNumber::Whole)
+        return -1;
+    if (wide && value >= -32768 && value <= 65535)
+        return int(value < 0 ? value + 65536 : value);
+    if (!wide && value >= 0 && value <= 255)
+        return Windows1252::charOf(uchar(value)).unicode();
+    return -1;
+}
+
 bool isDecimalDigits(QStringView text)
 {
     for (const QChar c : text) {
@@ -272,6 +305,8 @@ bool ArgumentReader::readOperand(TokenRange operand, TextBuffer &out) const
         if (t.lineBreaks[i].matches(s, operand))
             return addLineBreak(int(i), t.lineBreaks[i].text(), s.offset(operand.begin), out);
     }
+    if (const std::optional<int> unit = characterCall(s, operand))
+        return addCharacter(*unit, operand, out);
     // A text, or one in parentheses, followed by more without an & between them: what is missing
     // is the &.
     const bool group = s.is(operand.begin, TokenKind::OpenParen)
@@ -280,6 +315,19 @@ bool ArgumentReader::readOperand(TokenRange operand, TextBuffer &out) const
         return s.fail(m_error, s.stepOver(operand.begin), tr("Hier wird & erwartet"));
     return s.fail(m_error, operand,
         tr("%1 ist kein fester Text, sondern der Ausdruck %2").arg(subject(out.role), s.quoted(operand)));
+}
+
+// A character written as a call. Line breaks have their own way into the form, and a quote is
+// held doubled, as it stands in a literal.
+bool ArgumentReader::addCharacter(int unit, TokenRange operand, TextBuffer &out) const
+{
+    const VbStatement &s = m_statement;
+    if (unit < 0)
+        return s.fail(m_error, operand, tr("%1 steht für kein Zeichen").arg(s.quoted(operand)));
+    if (unit == u'\r' || unit == u'\n')
+        return s.fail(m_error, operand, cannotBeSet(s.quoted(operand)));
+    const QChar units[2] = {QChar(char16_t(unit)), QChar(char16_t(unit))};
+    return append(out, QStringView(units, unit == u'"' ? 2 : 1), s.offset(operand.begin));
 }
 
 // The text between the quotes as it stands: doubled quotes stay doubled, as the form holds them.

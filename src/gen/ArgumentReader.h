@@ -39,7 +39,8 @@ public:
     // with a separator of the form are added to changed.
     bool readPrompt(TokenRange range, QString &prompt, std::optional<int> &separator,
         std::vector<ChangedLineBreak> &changed) const;
-    // A text of string literals joined by &, taken as it stands between the quotes.
+    // A text of string literals and constant Chr and ChrW calls joined by &, each literal taken as
+    // it stands between the quotes, each call as the character it gives.
     bool readText(TokenRange range, TextRole role, QString &text) const;
     // The flag sum; the value is one the form can show.
     bool readFlags(TokenRange range, Flags &flags) const;
@@ -70,6 +71,7 @@ private:
     int changedLineBreakAt(int begin, TokenRange range, TextBuffer &out) const;
     bool readOperand(TokenRange operand, TextBuffer &out) const;
     bool readLiteral(int index, TextBuffer &out) const;
+    bool addCharacter(int unit, TokenRange operand, TextBuffer &out) const;
     bool addLineBreak(int lineBreak, QStringView written, qsizetype offset, TextBuffer &out) const;
     bool refuseLineBreak(bool mixed, QStringView written, qsizetype offset, const TextBuffer &out) const;
     bool append(TextBuffer &out, QStringView part, qsizetype partOffset) const;

@@ -1,7 +1,9 @@
 #include "Generator.h"
 
 #include "Blanks.h"
+#include "LineContinuation.h"
 #include "VbConstants.h"
+#include "VbText.h"
 
 #include <QStringBuilder>
 #include <algorithm>
@@ -115,7 +117,7 @@ int collectFlags(const BoxSettings &settings, QString *Slot_Flags)
 QString comparedValue(const BoxSettings &settings)
 {
     if (settings.Option_Norm == customComparedValue)
-        return u" \"" % settings.Text_Bedinung % u"\" Then";
+        return u" " % textExpression(settings.Text_Bedinung) % u" Then";
     const QStringView constant = entry(comparedConstants, settings.Option_Norm);
     if (constant.isEmpty())
         return {};
@@ -133,7 +135,7 @@ QString msgBoxCode(
         // The omitted title keeps its place in the argument list when help arguments follow it;
         // without them nothing is added, so the statement does not end in a comma.
         if (!trimBlanks(settings.txt_Helpfile).isEmpty() && !trimBlanks(settings.txt_Context).isEmpty()) {
-            Slot_Help = u", \"" % settings.txt_Helpfile % u"\", " % settings.txt_Context;
+            Slot_Help = u", " % textExpression(settings.txt_Helpfile) % u", " % settings.txt_Context;
             if (Slot_Title.isEmpty())
                 Slot_Help.prepend(u", ");
         }
@@ -142,17 +144,16 @@ QString msgBoxCode(
     QString Slot_Code;
     QString Slot_Tail;
     if (!isSet(settings.Check_IfThen)) {
-        Slot_Code = u"MsgBox \"" % Slot_Prompt % u"\"";
+        Slot_Code = u"MsgBox " % Slot_Prompt;
     } else {
         const QStringView operatorText = entry(operators, settings.Option_InputBoxBedingung);
         if (!operatorText.isEmpty())
             Slot_Tail = u") " % operatorText;
         Slot_Tail += comparedValue(settings);
         if (!isSet(settings.Check_Komplett)) {
-            Slot_Code = u"If Msgbox(\"" % Slot_Prompt % u"\"";
+            Slot_Code = u"If Msgbox(" % Slot_Prompt;
         } else {
-            Slot_Code
-                = u"Dim " % name % u" As VbMsgBoxResult \r\n" % name % u" = MsgBox (\"" % Slot_Prompt % u"\"";
+            Slot_Code = u"Dim " % name % u" As VbMsgBoxResult \r\n" % name % u" = MsgBox (" % Slot_Prompt;
             // The operator and compared value have no effect on the complete form.
             const QStringView block = entry(evaluationBlocks, settings.Option_Button);
             if (!block.isEmpty())
@@ -173,13 +174,15 @@ QString msgBoxCode(
 QString inputBoxCode(const BoxSettings &settings, QString Slot_Title, const QString &Slot_Prompt)
 {
     const QString Slot_Tail = comparedValue(settings);
-    const QString &x = settings.txt_XPos;
-    const QString &y = settings.txt_YPos;
+    // A position of blanks only counts as empty, like a help file of blanks: VB refuses an empty
+    // argument at the end of the list.
+    const QString x = trimBlanks(settings.txt_XPos).isEmpty() ? QString() : settings.txt_XPos;
+    const QString y = trimBlanks(settings.txt_YPos).isEmpty() ? QString() : settings.txt_YPos;
 
     QString Slot_Code;
     QString Slot_Position;
     if (!isSet(settings.Check_IfThen)) {
-        Slot_Code = QStringLiteral("InputBox \"");
+        Slot_Code = QStringLiteral("InputBox ");
         if (!x.isEmpty() && !y.isEmpty())
             Slot_Position = u", " % x % u", " % y;
         else if (!x.isEmpty())
@@ -188,7 +191,7 @@ QString inputBoxCode(const BoxSettings &settings, QString Slot_Title, const QStr
             Slot_Position = u", ," % y;
     } else {
         const QStringView Slot_Operator = entry(operators, settings.Option_InputBoxBedingung);
-        Slot_Code = QStringLiteral("If InputBox (\"");
+        Slot_Code = QStringLiteral("If InputBox (");
         // The blanks differ by position: " ) " after an x position, two blanks before the compared
         // value when no y position is given.
         if (x.isEmpty() && y.isEmpty())
@@ -203,7 +206,7 @@ QString inputBoxCode(const BoxSettings &settings, QString Slot_Title, const QStr
 
     QString Slot_Default;
     if (settings.Option_Default == literalDefault)
-        Slot_Default = u", \"" % settings.Text_Vorgabe % u"\"";
+        Slot_Default = u", " % textExpression(settings.Text_Vorgabe);
     else
         Slot_Default = entry(defaultArguments, settings.Option_Default).toString();
 
@@ -211,7 +214,7 @@ QString inputBoxCode(const BoxSettings &settings, QString Slot_Title, const QStr
     if (Slot_Title.isEmpty())
         Slot_Title = QStringLiteral(", ");
 
-    return Slot_Code % Slot_Prompt % u"\"" % Slot_Title % Slot_Default % Slot_Position;
+    return Slot_Code % Slot_Prompt % Slot_Title % Slot_Default % Slot_Position;
 }
 
 } // namespace
@@ -231,15 +234,17 @@ GeneratedCode generateCode(const BoxSettings &settings)
 
     QString Slot_Title;
     if (!isSet(settings.Check_Title))
-        Slot_Title = u", \"" % settings.Text_Titel % u"\"";
+        Slot_Title = u", " % textExpression(settings.Text_Titel);
 
     const QString Slot_Enter = lineBreakSeparator(settings.Combo_Enter);
-    const QString Slot_Prompt = convertLineBreaks(settings.Text_MSGBOX, Slot_Enter);
+    // The prompt as the expression that stands for it, quotes included.
+    const QString Slot_Prompt = promptExpression(settings.Text_MSGBOX, Slot_Enter);
 
+    // A statement longer than a line of the VB editor is continued on further lines.
     if (settings.SSTab == 0)
-        result.code = msgBoxCode(settings, Slot_Title, Slot_Prompt, name);
+        result.code = LineContinuation::breakLongLines(msgBoxCode(settings, Slot_Title, Slot_Prompt, name));
     else
-        result.code = inputBoxCode(settings, Slot_Title, Slot_Prompt);
+        result.code = LineContinuation::breakLongLines(inputBoxCode(settings, Slot_Title, Slot_Prompt));
     return result;
 }
 

@@ -15,11 +15,18 @@ bool isAsciiDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
+// A text of the form as VB shows the literal it stands in: each doubled quote as one. The
+// characters outside the code page, which the code writes as ChrW pieces, are shown as they are.
+QString shownText(const QString &typed)
+{
+    return QString(typed).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+}
+
 // The typed title, or the empty text when the title is omitted: the dialog then gets an empty
 // title bar text, the title argument is not left out.
 QString dialogTitle(const BoxSettings &settings)
 {
-    return isSet(settings.Check_Title) ? QString() : settings.Text_Titel;
+    return isSet(settings.Check_Title) ? QString() : shownText(settings.Text_Titel);
 }
 
 } // namespace
@@ -67,7 +74,7 @@ std::variant<qint32, VbError> toVbLong(const QString &text)
 std::variant<MsgBoxCall, VbError> msgBoxTestCall(const BoxSettings &settings)
 {
     MsgBoxCall call;
-    call.prompt = settings.Text_MSGBOX;
+    call.prompt = shownText(settings.Text_MSGBOX);
     call.style = flagValue(settings);
     call.title = dialogTitle(settings);
     if (isSet(settings.Check_Help) && !trimBlanks(settings.txt_Helpfile).isEmpty()
@@ -75,7 +82,7 @@ std::variant<MsgBoxCall, VbError> msgBoxTestCall(const BoxSettings &settings)
         const auto context = toVbLong(settings.txt_Context);
         if (const auto *error = std::get_if<VbError>(&context))
             return *error;
-        call.helpFile = settings.txt_Helpfile;
+        call.helpFile = shownText(settings.txt_Helpfile);
         call.helpContext = static_cast<double>(std::get<qint32>(context));
     }
     return call;
@@ -85,17 +92,17 @@ std::variant<InputBoxCall, VbError> inputBoxTestCall(
     const BoxSettings &settings, const QDateTime &now, const QLocale &locale)
 {
     InputBoxCall call;
-    call.prompt = settings.Text_MSGBOX;
+    call.prompt = shownText(settings.Text_MSGBOX);
     call.title = dialogTitle(settings);
     call.defaultText = inputBoxDefaultValue(settings, now, locale);
-    // A position of blanks only is still a position, and the conversion rejects it.
-    if (!settings.txt_XPos.isEmpty()) {
+    // A position of blanks only counts as empty, as in the code.
+    if (!trimBlanks(settings.txt_XPos).isEmpty()) {
         const auto x = toVbLong(settings.txt_XPos);
         if (const auto *error = std::get_if<VbError>(&x))
             return *error;
         call.xTwips = std::get<qint32>(x);
     }
-    if (!settings.txt_YPos.isEmpty()) {
+    if (!trimBlanks(settings.txt_YPos).isEmpty()) {
         const auto y = toVbLong(settings.txt_YPos);
         if (const auto *error = std::get_if<VbError>(&y))
             return *error;
@@ -115,7 +122,7 @@ QString inputBoxDefaultValue(const BoxSettings &settings, const QDateTime &now, 
     case 1: // Time
         return vbLongTime(now.time(), locale);
     case 2: // the literal text
-        return settings.Text_Vorgabe;
+        return shownText(settings.Text_Vorgabe);
     case 3: // Now
         return vbShortDate(today, locale) + u' ' + vbLongTime(now.time(), locale);
     case 4: // Format(Date, "dddd")

@@ -2,7 +2,7 @@
 
 #include "StoreLocation.h"
 #include "WholeFile.h"
-#include "Windows1252.h"
+#include "gen/Windows1252.h"
 
 #include <QCoreApplication>
 #include <QDir>

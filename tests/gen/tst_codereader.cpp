@@ -17,6 +17,8 @@ private slots:
     void handWritten();
     void fieldsSetAndKept_data();
     void fieldsSetAndKept();
+    void characterCalls_data();
+    void characterCalls();
     void notes_data();
     void notes();
 };
@@ -422,6 +424,48 @@ void TestCodeReader::fieldsSetAndKept()
     BoxSettings form = contrastingForm();
     std::get<StatementRead>(read).settings.applyTo(form);
     QCOMPARE(differences(form, expected), QStringList());
+}
+
+// Chr and ChrW with a constant argument stand for their character in every text of the form.
+void TestCodeReader::characterCalls_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    const auto row = [](const char *name, const char *code, const char *field, const QString &text) {
+        QTest::newRow(name) << vb(code) << QString::fromLatin1(field) << text;
+    };
+    row("ChrW in hexadecimal between literals", R"(MsgBox "a" & ChrW(&H2192) & "b")", "prompt", vb("a→b"));
+    row("ChrW$ and ChrW in decimal", R"(MsgBox chrw$(8364) & CHRW(937))", "prompt", vb("€Ω"));
+    row("Chr and Chr$ take a byte of the code page", R"(MsgBox Chr(65) & Chr$(128) & Chr(&HE4))", "prompt",
+        vb("A€ä"));
+    row("surrogate pair in two pieces", R"(MsgBox "x" & ChrW(&HD83D) & ChrW(&HDE00))", "prompt",
+        QStringLiteral("x") + QChar(0xD83D) + QChar(0xDE00));
+    row("negative ChrW counts from 65536", R"(MsgBox ChrW(-1) & ChrW(&HFFFF))", "prompt",
+        QString(2, QChar(0xFFFF)));
+    row("a quote is held doubled", R"(MsgBox "a" & Chr(34) & "b" & ChrW(34))", "prompt", vb(R"(a""b"")"));
+    row("line breaks keep their meaning", R"(MsgBox "a" & Chr(13) & ChrW(&H2713))", "prompt", vb("a\r\n✓"));
+    row("title", R"(MsgBox "a", , ChrW(&H3A9) & "hm")", "title", vb("Ωhm"));
+    row("help file", R"(MsgBox "a", 16384, , "h" & ChrW(&H2192) & ".chm", 1)", "help file", vb("h→.chm"));
+    row("default", R"(InputBox "a", , ChrW(&H2265) & "5")", "default", vb("≥5"));
+    row("compared value", R"(If InputBox("a") = ChrW(&H2713) Then)", "compared value", vb("✓"));
+}
+
+void TestCodeReader::characterCalls()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    const auto read = readCode(code);
+    if (const auto *error = std::get_if<ReadError>(&read))
+        QFAIL(qPrintable(error->text()));
+    const ReadSettings &settings = std::get<StatementRead>(read).settings;
+    const std::optional<QString> &value = field == u"prompt" ? settings.Text_MSGBOX
+        : field == u"title"                                  ? settings.Text_Titel
+        : field == u"help file"                              ? settings.txt_Helpfile
+        : field == u"default"                                ? settings.Text_Vorgabe
+                                                             : settings.Text_Bedinung;
+    QCOMPARE(value.value_or(QStringLiteral("nicht gesetzt")), text);
 }
 
 // Everything that is not taken into the form is named with its lines; what Parlanto wrote itself

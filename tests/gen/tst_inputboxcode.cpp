@@ -99,9 +99,17 @@ void TestInputBoxCode::statement_data()
         s.Option_Default.reset();
         s.Check_Title = 1;
     }) << vb(R"(InputBox "Ihr Name?", )");
-    QTest::addRow("position of blanks is present")
+    QTest::addRow("x position of blanks counts as empty")
         << changed(base, [](BoxSettings &s) { s.txt_XPos = QStringLiteral("  "); })
-        << vb(R"(InputBox "Ihr Name?", "Eingabe", "",   )");
+        << vb(R"(InputBox "Ihr Name?", "Eingabe", "")");
+    QTest::addRow("y position of blanks counts as empty") << changed(base, [](BoxSettings &s) {
+        s.txt_XPos = QStringLiteral("1000");
+        s.txt_YPos = QStringLiteral(" ");
+    }) << vb(R"(InputBox "Ihr Name?", "Eingabe", "", 1000)");
+    QTest::addRow("if both positions of blanks") << changed(changed(base, ifForm), [](BoxSettings &s) {
+        s.txt_XPos = QStringLiteral(" ");
+        s.txt_YPos = QStringLiteral("   ");
+    }) << vb(R"(If InputBox ("Ihr Name?", "Eingabe", "") =  vbYes Then)");
     QTest::addRow("position untrimmed") << changed(base, [](BoxSettings &s) {
         s.txt_XPos = QStringLiteral(" -1");
         s.txt_YPos = QStringLiteral("2 ");

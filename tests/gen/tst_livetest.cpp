@@ -139,9 +139,19 @@ void TestLiveTest::msgBoxArguments_data()
     const qint32 allFlagsStyle = 1589811;
 
     QTest::addRow("base") << base << hello << 0 << hello << false << QString() << 0.0 << 0;
-    QTest::addRow("prompt as typed with its line break")
+    QTest::addRow("prompt with its line break, doubled quotes as one")
         << changed(base, [](BoxSettings &s) { s.Text_MSGBOX = QStringLiteral("Zeile 1\r\nZeile \"\"2\"\""); })
-        << QStringLiteral("Zeile 1\r\nZeile \"\"2\"\"") << 0 << hello << false << QString() << 0.0 << 0;
+        << QStringLiteral("Zeile 1\r\nZeile \"2\"") << 0 << hello << false << QString() << 0.0 << 0;
+    QTest::addRow("characters outside the code page as they are") << changed(base,
+        [](BoxSettings &s) {
+            s.Text_MSGBOX = QString::fromUtf8("→ ✓ Ω 😀");
+            s.Text_Titel = QString::fromUtf8("\"\"Ω\"\"");
+        }) << QString::fromUtf8("→ ✓ Ω 😀") << 0 << QString::fromUtf8("\"Ω\"")
+                                                                  << false << QString() << 0.0 << 0;
+    QTest::addRow("help file with doubled quotes")
+        << changed(
+               changed(base, help), [](BoxSettings &s) { s.txt_Helpfile = QStringLiteral("a\"\"b\"\".hlp"); })
+        << hello << 16384 << hello << true << QStringLiteral("a\"b\".hlp") << 12.0 << 0;
     QTest::addRow("question") << changed(base,
         [](BoxSettings &s) {
             s.Option_Button = 4;
@@ -253,6 +263,13 @@ void TestLiveTest::inputBoxArguments_data()
     };
 
     QTest::addRow("no position") << base << prompt << title << guest << none << none << 0;
+    QTest::addRow("doubled quotes as one") << changed(base,
+        [](BoxSettings &s) {
+            s.Text_MSGBOX = QStringLiteral("Sag \"\"Ja\"\"");
+            s.Text_Titel = QStringLiteral("\"\"T\"\"");
+            s.Text_Vorgabe = QStringLiteral("\"\"\"\"");
+        }) << QStringLiteral("Sag \"Ja\"") << QStringLiteral("\"T\"")
+                                           << QStringLiteral("\"\"") << none << none << 0;
     QTest::addRow("x only") << changed(base, at("1000", "")) << prompt << title << guest
                             << std::optional<qint32>(1000) << none << 0;
     QTest::addRow("y only") << changed(base, at("", "2000")) << prompt << title << guest << none
@@ -263,8 +280,8 @@ void TestLiveTest::inputBoxArguments_data()
                                   << none << 13;
     QTest::addRow("y lone minus") << changed(base, at("100", "-")) << QString() << QString() << QString()
                                   << none << none << 13;
-    QTest::addRow("x blanks only") << changed(base, at("  ", "")) << QString() << QString() << QString()
-                                   << none << none << 13;
+    QTest::addRow("positions of blanks count as empty")
+        << changed(base, at("  ", " ")) << prompt << title << guest << none << none << 0;
     QTest::addRow("y overflow") << changed(base, at("", "99999999999")) << QString() << QString() << QString()
                                 << none << none << 6;
     QTest::addRow("title omitted") << changed(base, [](BoxSettings &s) { s.Check_Title = 1; }) << prompt

@@ -18,6 +18,8 @@ private slots:
     void evaluationBlock();
     void nameFallbackOnEveryTab_data();
     void nameFallbackOnEveryTab();
+    void textsOutsideCodePage_data();
+    void textsOutsideCodePage();
 
 private:
     static void addCodeColumns();
@@ -479,6 +481,70 @@ void TestMsgBoxCode::nameFallbackOnEveryTab()
     const GeneratedCode generated = generateCode(settings);
     QCOMPARE(generated.txt_Dim, nameAfterRun);
     QCOMPARE(generated.code.has_value(), hasCode);
+}
+
+// Characters that Windows-1252 lacks are written as ChrW pieces in every text the code carries;
+// texts within the code page stay one literal.
+void TestMsgBoxCode::textsOutsideCodePage_data()
+{
+    addCodeColumns();
+    const BoxSettings base = msgBoxBase();
+    const auto prompt
+        = [&](const char *text) { return changed(base, [=](BoxSettings &s) { s.Text_MSGBOX = vb(text); }); };
+    QTest::addRow("arrows, check mark, omega") << prompt("→ ✓ Ω")
+                                               << vb(R"(MsgBox ChrW(&H2192) & " " & ChrW(&H2713) & " " & )"
+                                                     R"(ChrW(&H3A9), vbOKOnly, "Hallo Welt")");
+    QTest::addRow("within the code page unchanged")
+        << prompt("äöüß € „Zitat“ – …") << vb(R"(MsgBox "äöüß € „Zitat“ – …", vbOKOnly, "Hallo Welt")");
+    QTest::addRow("beyond the BMP, two code units")
+        << prompt("a😀") << vb(R"(MsgBox "a" & ChrW(&HD83D) & ChrW(&HDE00), vbOKOnly, "Hallo Welt")");
+    QTest::addRow("small code unit without leading zeros")
+        << prompt("Āx") << vb(R"(MsgBox ChrW(&H100) & "x", vbOKOnly, "Hallo Welt")");
+    QTest::addRow("doubled quotes stay in their literal")
+        << prompt("\"\"Ω\"\"") << vb(R"(MsgBox """" & ChrW(&H3A9) & """", vbOKOnly, "Hallo Welt")");
+    QTest::addRow("line breaks around")
+        << changed(base, [](BoxSettings &s) { s.Text_MSGBOX = vb("Ω\r\n\r\nb≥"); })
+        << vb(R"(MsgBox ChrW(&H3A9) & vbCrLf & "" & vbCrLf & "b" & ChrW(&H2265), vbOKOnly, "Hallo Welt")");
+    QTest::addRow("line breaks as Chr(13)") << changed(base, [](BoxSettings &s) {
+        s.Text_MSGBOX = vb("Ω\r\nb");
+        s.Combo_Enter = 2;
+    }) << vb(R"(MsgBox ChrW(&H3A9) & Chr(13) & "b", vbOKOnly, "Hallo Welt")");
+    QTest::addRow("title and help file")
+        << changed(base,
+               [](BoxSettings &s) {
+                   s.Text_Titel = vb("Ω");
+                   s.Check_Help = 1;
+                   s.txt_Helpfile = vb("hilfe→.chm");
+                   s.txt_Context = QStringLiteral("7");
+               })
+        << vb(R"(MsgBox "Hallo Welt", vbOKOnly + vbMsgBoxHelpButton, ChrW(&H3A9), "hilfe" & ChrW(&H2192) & )"
+              R"(".chm", 7)");
+    QTest::addRow("compared value") << changed(base, [](BoxSettings &s) {
+        s.Check_IfThen = 1;
+        s.Option_InputBoxBedingung = 0;
+        s.Option_Norm = 6;
+        s.Text_Bedinung = vb("✓");
+    }) << vb(R"(If Msgbox("Hallo Welt", vbOKOnly, "Hallo Welt") = ChrW(&H2713) Then)");
+    QTest::addRow("complete form") << changed(base,
+        [](BoxSettings &s) {
+            s.Text_MSGBOX = vb("Ω");
+            s.Check_IfThen = 1;
+            s.Check_Komplett = 1;
+        })
+                                   << vb("Dim Ergebnis As VbMsgBoxResult \r\nErgebnis = MsgBox (ChrW(&H3A9), "
+                                         "vbOKOnly, \"Hallo Welt\")\r\n"
+                                         "    'Auswertung\r\n    If Ergebnis = 1 then\r\n\r\n    End if");
+    QTest::addRow("InputBox default") << changed(inputBoxBase(), [](BoxSettings &s) {
+        s.Text_MSGBOX = vb("Ω?");
+        s.Text_Vorgabe = vb("≥ 5");
+    }) << vb(R"(InputBox ChrW(&H3A9) & "?", "Eingabe", ChrW(&H2265) & " 5")");
+}
+
+void TestMsgBoxCode::textsOutsideCodePage()
+{
+    QFETCH(BoxSettings, settings);
+    QFETCH(QString, code);
+    compareCode(settings, code);
 }
 
 QTEST_GUILESS_MAIN(TestMsgBoxCode)

@@ -103,6 +103,13 @@ void TestReaderRefusals::refusal_data()
     row("nothing after &", "MsgBox \"a\" & & \"b\"", "Nach dem & fehlt ein Text", 1, 12);
     row("title is a variable", "MsgBox \"a\", , strTitel",
         "Die Überschrift ist kein fester Text, sondern der Ausdruck strTitel", 1, 15);
+    row("ChrW beyond 16 bits", "MsgBox \"a\" & ChrW(65536)", "ChrW(65536) steht für kein Zeichen", 1, 14);
+    row("Chr beyond a byte", "MsgBox Chr$(256)", "Chr$(256) steht für kein Zeichen", 1, 8);
+    row("ChrW of a fraction", "MsgBox ChrW(1.5)", "ChrW(1.5) steht für kein Zeichen", 1, 8);
+    row("ChrW of a CR", "MsgBox \"a\" & ChrW(13)", "ChrW(13) kann im Formular nicht eingestellt werden", 1,
+        14);
+    row("ChrW of a variable", "MsgBox ChrW(n)", "Der Text ist kein fester Text, sondern der Ausdruck ChrW(n)",
+        1, 8);
     row("vbTab", "MsgBox \"a\" & vbTab", "Der Text ist kein fester Text, sondern der Ausdruck vbTab", 1, 14);
     row("mixed line breaks", "MsgBox \"a\" & vbCr & \"b\" & vbCrLf & \"c\"",
         "Der Text mischt die Zeilenumbrüche vbCr und vbCrLf", 1, 27);

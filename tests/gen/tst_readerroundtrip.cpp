@@ -5,7 +5,8 @@
 #include <QTest>
 
 // The reader is the generator's inverse: for any state of the form on the tabs MsgBox and
-// InputBox whose texts are valid VB string contents, the code read back and applied to a form
+// InputBox whose texts are valid VB string contents, among them long prompts continued over
+// several lines and characters outside the code page, the code read back and applied to a form
 // regenerates exactly the same code, and nothing of it is said to be left out. Random forms, a
 // fresh seed each run (PARLANTO_SEED repeats one); a failure names the seed and the case.
 class TestReaderRoundTrip : public QObject {
@@ -73,7 +74,12 @@ private:
             QStringLiteral("'"), QStringLiteral("&"), QStringLiteral(" _"), QStringLiteral(":"),
             QStringLiteral("("), QStringLiteral(")"), QStringLiteral(","), QStringLiteral("=<>"),
             QStringLiteral("\"\""), QStringLiteral("\"\" & vbCrLf & \"\""), QStringLiteral("😀"),
-            QString(QChar(0x2028)), QStringLiteral("Rem"), QStringLiteral("\\")};
+            QString(QChar(0x2028)), QStringLiteral("Rem"), QStringLiteral("\\"), QStringLiteral("→"),
+            QStringLiteral("Ω✓"), QStringLiteral("\"\"≥\"\""), QStringLiteral("€„“–")};
+        // Now and then the whole text is of one piece outside the code page, the longest code there
+        // is, which runs over many continued lines.
+        if (pick(10) == 0)
+            return QString(maxLength / 2, QChar(0x2192)) + QString(maxLength / 4, QChar(0x3A9));
         const int length = pick(3) == 0 ? 0 : pick(maxLength + 1);
         QString result;
         while (result.size() < length) {

@@ -75,8 +75,10 @@ void PromptEdit::inputMethodEvent(QInputMethodEvent *event)
     const QString commit = event->commitString();
     if (!commit.isEmpty() && crlfLength(commit) > roomLeft()) {
         QInputMethodEvent cut(event->preeditString(), event->attributes());
-        cut.setCommitString(fitted(commit), event->replacementStart(), event->replacementLength());
+        const QString kept = fitted(commit);
+        cut.setCommitString(kept, event->replacementStart(), event->replacementLength());
         QPlainTextEdit::inputMethodEvent(&cut);
+        emit insertionCut(crlfLength(commit) - crlfLength(kept));
         return;
     }
     QPlainTextEdit::inputMethodEvent(event);
@@ -86,11 +88,14 @@ void PromptEdit::insertFromMimeData(const QMimeData *source)
 {
     if (isReadOnly() || !source->hasText())
         return;
-    const QString text = fitted(source->text());
-    if (text.isEmpty())
-        return;
-    QTextCursor cursor = textCursor();
-    cursor.insertText(text);
-    setTextCursor(cursor);
-    ensureCursorVisible();
+    const QString pasted = TextBoxBreaks::toWidget(source->text());
+    const QString text = fitted(pasted);
+    if (!text.isEmpty()) {
+        QTextCursor cursor = textCursor();
+        cursor.insertText(text);
+        setTextCursor(cursor);
+        ensureCursorVisible();
+    }
+    if (text.size() < pasted.size())
+        emit insertionCut(crlfLength(pasted) - crlfLength(text));
 }

@@ -4,8 +4,8 @@
 
 // The prompt box: a multi-line text box that takes at most maxLength() characters, counting each
 // line break as the two characters CR LF that it is in the prompt. A keystroke that would go past
-// the limit is refused; a paste or drop is cut to the room that is left. Text set by the program
-// is not limited.
+// the limit is refused; a paste or drop is cut to the room that is left, and says so by
+// insertionCut. Text set by the program is not limited.
 class PromptEdit : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -16,6 +16,11 @@ public:
 
     // The length of the text with CR LF line breaks.
     int promptLength() const;
+
+signals:
+    // A paste, drop or input-method text was cut to the room left: `dropped` characters of it,
+    // counted as in the prompt, did not go in.
+    void insertionCut(int dropped);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -18,6 +18,7 @@
 #include "ui/widgets/UndoableEdit.h"
 #include "ui/window/ControlTables.h"
 #include "ui/window/CopyCommand.h"
+#include "ui/window/InputWarnings.h"
 #include "ui/window/ReadBackCommand.h"
 #include "ui/window/WindowLook.h"
 #include "ui_MainWindow.h"
@@ -64,6 +65,9 @@ MainWindow::MainWindow(std::unique_ptr<VbDialogs> dialogs, QWidget *parent)
     wireTexts();
     wireCommands();
     wireMenus();
+    new InputWarnings({m_ui->txt_Dim, m_ui->Text_MSGBOX, m_ui->Text_Titel->lineEdit(), m_ui->Text_Vorgabe,
+                          m_ui->Text_Bedinung, m_ui->txt_Helpfile},
+        this);
 
     // What will not be saved in this run is told once the window is up.
     StoreNotice::setHandler([window = QPointer<MainWindow>(this)](const QString &text) {

@@ -14,11 +14,6 @@ constexpr std::array<char16_t, 32> upperControls{
     u'\u02DC', u'\u2122', u'\u0161', u'\u203A', u'\u0153', u'\u009D', u'\u017E', u'\u0178', // 98
 };
 
-char16_t charOf(uchar byte)
-{
-    return byte >= 0x80 && byte <= 0x9F ? upperControls[byte - 0x80] : char16_t(byte);
-}
-
 std::optional<uchar> byteOf(char16_t c)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
@@ -32,12 +27,26 @@ std::optional<uchar> byteOf(char16_t c)
 
 } // namespace
 
+QChar charOf(uchar byte)
+{
+    return QChar(byte >= 0x80 && byte <= 0x9F ? upperControls[byte - 0x80] : char16_t(byte));
+}
+
+bool holds(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return true;
+    // The last character of the table is U+2122; most text beyond it is checked at once.
+    return u <= 0x2122 && byteOf(u).has_value();
+}
+
 QString decode(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar *out = text.data();
     for (const char byte : bytes)
-        *out++ = QChar(charOf(uchar(byte)));
+        *out++ = charOf(uchar(byte));
     return text;
 }
 

@@ -1,0 +1,115 @@
+#include "VbText.h"
+
+#include "Generator.h"
+#include "Windows1252.h"
+
+#include <QStringBuilder>
+#include <algorithm>
+
+namespace {
+
+// Writes ChrW(&H…) of the code unit: upper-case hexadecimal digits without leading zeros.
+QChar *writeChrW(QChar *out, char16_t unit)
+{
+    for (const char16_t c : u"ChrW(&H")
+        if (c)
+            *out++ = QChar(c);
+    bool digits = false;
+    for (int shift = 12; shift >= 0; shift -= 4) {
+        const int digit = (unit >> shift) & 0xF;
+        if (digit == 0 && !digits && shift > 0)
+            continue;
+        digits = true;
+        *out++ = QChar(char16_t(digit < 10 ? u'0' + digit : u'A' + digit - 10));
+    }
+    *out++ = u')';
+    return out;
+}
+
+QChar *write(QChar *out, QStringView text)
+{
+    return std::copy(text.begin(), text.end(), out);
+}
+
+// The longest a piece grows: " & ChrW(&HFFFF)" for one code unit.
+constexpr qsizetype longestPiece = 15;
+
+} // namespace
+
+bool fitsCodePage(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return Windows1252::holds(c); });
+}
+
+void appendTextExpression(QString &code, QStringView text)
+{
+    if (fitsCodePage(text)) {
+        code += u'"' % text % u'"';
+        return;
+    }
+    // Written in place into room for the longest case, then cut to what was written.
+    const qsizetype before = code.size();
+    code.resize(before + text.size() * longestPiece + 2);
+    QChar *const begin = code.data() + before;
+    QChar *out = begin;
+    const auto join = [&] {
+        if (out != begin)
+            out = write(out, u" & ");
+    };
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (Windows1252::holds(text[i]))
+            continue;
+        if (i > run) {
+            join();
+            *out++ = u'"';
+            out = write(out, text.mid(run, i - run));
+            *out++ = u'"';
+        }
+        join();
+        out = writeChrW(out, text[i].unicode());
+        run = i + 1;
+    }
+    if (run < text.size()) {
+        join();
+        *out++ = u'"';
+        out = write(out, text.mid(run));
+        *out++ = u'"';
+    }
+    code.resize(before + (out - begin));
+}
+
+QString textExpression(QStringView text)
+{
+    QString code;
+    appendTextExpression(code, text);
+    return code;
+}
+
+QString promptExpression(const QString &prompt, const QString &separator)
+{
+    if (fitsCodePage(prompt))
+        return u'"' % convertLineBreaks(prompt, separator) % u'"';
+
+    // The separator is `" & name & "`: between pieces that need not be literals, the name alone
+    // joins them.
+    const QString join = separator.mid(1, separator.size() - 2);
+    QString code;
+    // Room for the longest case, every character two ChrW pieces.
+    code.reserve(prompt.size() * 16);
+    qsizetype start = 0;
+    qsizetype i = 0;
+    while (i < prompt.size()) {
+        if (prompt[i] != u'\r') {
+            ++i;
+            continue;
+        }
+        appendTextExpression(code, QStringView(prompt).mid(start, i - start));
+        code += join;
+        // The character after the CR goes with it, as in convertLineBreaks.
+        i += i + 1 < prompt.size() ? 2 : 1;
+        start = i;
+    }
+    appendTextExpression(code, QStringView(prompt).mid(start));
+    return code;
+}
