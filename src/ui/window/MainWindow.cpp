@@ -237,12 +237,14 @@ void MainWindow::wireMenus()
 
 void MainWindow::wireKeyboard()
 {
-    // The read-back shortcut and F10 win over the text boxes' own keys; F10 opens the menu bar.
+    // The read-back shortcut and F10 win over the text boxes' own keys; F10 opens the menu bar. Tab
+    // goes through the controls in reading order, the info picture among them.
     const QKeySequence menuKey(Qt::Key_F10);
     new ShortcutKeeper(this, {m_ui->CodeEinlesen->shortcut(), menuKey});
     connect(new QShortcut(menuKey, this), &QShortcut::activated, this,
         [this] { menuBar()->setActiveAction(m_ui->Menü->menuAction()); });
     m_ui->Logo->setKeyboardReachable(true);
+    VisualTabOrder::apply(centralWidget());
 }
 
 void MainWindow::nameForScreenReaders()
@@ -252,7 +254,6 @@ void MainWindow::nameForScreenReaders()
     const QString title = m_ui->Text_Titel->accessibleName();
     m_ui->Text_Titel->lineEdit()->setAccessibleName(title);
     m_ui->Text_Titel->view()->setAccessibleName(title);
-    VisualTabOrder::apply(centralWidget());
 }
 
 // ---- Reactions -------------------------------------------------------------------------------
