@@ -6,6 +6,7 @@
 
 #include "WindowFixture.h"
 #include "ui/widgets/FramePlacement.h"
+#include "ui/window/WindowFit.h"
 
 #include <QScreen>
 #include <QScrollArea>
@@ -16,6 +17,8 @@ class TestSmallScreen : public QObject {
 private slots:
     void centredFrame_data();
     void centredFrame();
+    void fittedSize_data();
+    void fittedSize();
     void windowOnASmallScreen();
     void everyButtonInReach();
 };
@@ -43,6 +46,24 @@ void TestSmallScreen::centredFrame()
     QFETCH(QSize, frame);
     QFETCH(QPoint, topLeft);
     QCOMPARE(FramePlacement::centred(frame, area), topLeft);
+}
+
+void TestSmallScreen::fittedSize_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QSize>("size");
+    QTest::addRow("room to spare: the base size") << QRect(0, 0, 1920, 1040) << QSize(498, 530);
+    QTest::addRow("exactly room for it") << QRect(0, 0, 502, 556) << QSize(498, 530);
+    QTest::addRow("too short: as tall as fits, a scroll bar wider")
+        << QRect(0, 30, 910, 482) << QSize(514, 456);
+    QTest::addRow("too short and narrow: bounded both ways") << QRect(0, 0, 500, 400) << QSize(496, 374);
+}
+
+void TestSmallScreen::fittedSize()
+{
+    QFETCH(QRect, area);
+    QFETCH(QSize, size);
+    QCOMPARE(WindowFit::fitted(QSize(498, 530), QMargins(2, 24, 2, 2), area, 16), size);
 }
 
 void TestSmallScreen::windowOnASmallScreen()

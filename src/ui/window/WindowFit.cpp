@@ -126,7 +126,8 @@ void arrange(Ui::MainWindow &ui, QMainWindow &window)
     layout->addWidget(row);
     layout->activate();
 
-    // Small enough for any screen, large enough that the button row keeps its captions.
+    // Small enough for the smallest common screens; below the base width the copy button gives the
+    // room, so Test and Beenden stay whole.
     window.setMinimumSize(clientSize.width() - 150, window.menuBar()->sizeHint().height() + rowHeight + 120);
 }
 
