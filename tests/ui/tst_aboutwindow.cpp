@@ -10,6 +10,7 @@
 #include <QCursor>
 #include <QEnterEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -38,6 +39,7 @@ private slots:
     void makerPages_data();
     void makerPages();
     void pointerReturnsWhenTheDesktopFails();
+    void linkThatCannotBeOpenedIsNamed();
     void helpArgumentNote();
     void helpArgumentNoteWrapsAtAReadableWidth();
 };
@@ -197,7 +199,8 @@ void TestAboutWindow::makerPages()
     QFETCH(int, index);
     QFETCH(QList<QUrl>, opened);
     RecordingOpener opener;
-    openMakerPage(index);
+    QWidget parent;
+    openMakerPage(&parent, index);
     QCOMPARE(opener.urls, opened);
     for (Qt::CursorShape shape : opener.shapes)
         QCOMPARE(shape, Qt::WaitCursor);
@@ -206,10 +209,45 @@ void TestAboutWindow::makerPages()
 
 void TestAboutWindow::pointerReturnsWhenTheDesktopFails()
 {
+    // The desktop cannot open the page: a box names the address, selectable for copying, while the
+    // pointer is back to normal.
     RecordingOpener refusing(false);
-    openMakerPage(0);
+    QWidget parent;
+    QString text;
+    bool selectable = false;
+    bool pointerBack = false;
+    answerModal<QMessageBox>(
+        [&](QMessageBox *box) {
+            text = box->text();
+            selectable = box->textInteractionFlags() & Qt::TextSelectableByMouse;
+            pointerBack = !QGuiApplication::overrideCursor();
+            box->accept();
+        },
+        [&parent] { openMakerPage(&parent, 0); });
     QCOMPARE(refusing.urls.size(), 1);
+    QCOMPARE(text, QStringLiteral("Die Adresse konnte nicht geöffnet werden:\nhttps://www.vaskel.de/"));
+    QVERIFY(selectable);
+    QVERIFY(pointerBack);
     QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void TestAboutWindow::linkThatCannotBeOpenedIsNamed()
+{
+    RecordingOpener refusing(false);
+    AboutWindow about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    auto *mail = about.findChild<LinkLabel *>(QStringLiteral("roLabel1_2"));
+    QVERIFY(mail);
+    QString text;
+    answerModal<QMessageBox>(
+        [&](QMessageBox *box) {
+            text = box->text();
+            box->accept();
+        },
+        [mail] { QTest::mouseClick(mail, Qt::LeftButton); });
+    QCOMPARE(refusing.urls, QList<QUrl>{mail->url()});
+    QVERIFY2(text.endsWith(mail->url().toDisplayString()), qPrintable(text));
 }
 
 void TestAboutWindow::helpArgumentNote()

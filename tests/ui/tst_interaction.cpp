@@ -2,19 +2,54 @@
 // it saves at once, the enabling and colour rules, the digit filter, the blank removal of the
 // variable name, the code form pair and the limit of the prompt box.
 
+#include "ModalAnswer.h"
 #include "WindowFixture.h"
 #include "ui/widgets/Palette.h"
+#include "ui/window/ButtonSetPreview.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <functional>
 
 using WindowStep = std::function<void(WindowFixture &)>;
+
+namespace {
+
+// Chooses "Rücksetzen" and answers its question with the button of that caption; the question's
+// text, icon and buttons as they were shown.
+struct ResetQuestion {
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+    QString defaultButton;
+};
+ResetQuestion resetAnswering(WindowFixture &f, const QString &answer)
+{
+    ResetQuestion seen;
+    answerModal<QMessageBox>(
+        [&](QMessageBox *box) {
+            seen.text = box->text();
+            seen.icon = box->icon();
+            for (QAbstractButton *button : box->buttons())
+                seen.buttons << button->text();
+            if (box->defaultButton())
+                seen.defaultButton = box->defaultButton()->text();
+            for (QAbstractButton *button : box->buttons()) {
+                if (button->text() == answer)
+                    button->click();
+            }
+        },
+        [&f] { f.action("Menü_Reset")->trigger(); });
+    return seen;
+}
+
+} // namespace
 Q_DECLARE_METATYPE(WindowStep)
 using InsertStep = std::function<bool(QLineEdit *, const QString &)>; // false: not on this platform
 Q_DECLARE_METATYPE(InsertStep)
@@ -32,7 +67,13 @@ private slots:
     void helpFieldsShowAndHide();
     void digitFilter_data();
     void digitFilter();
-    void digitFilterDropsPaste();
+    void digitFilterPastesDigits();
+    void resetAsksFirst_data();
+    void resetAsksFirst();
+    void previewRow_data();
+    void previewRow();
+    void previewFollowsTheChoices();
+    void focusGoesToTheListAfterClearing();
     void digitFilterHoldsForInsertedText_data();
     void digitFilterHoldsForInsertedText();
     void blankRemoval_data();
@@ -227,7 +268,7 @@ void TestInteraction::ownComparisonValue()
 
     // "Rücksetzen" with another value selected turns the condition off and selects the own value.
     f.option("Option_Norm(2)")->click();
-    f.action("Menü_Reset")->trigger();
+    resetAnswering(f, QStringLiteral("Zurücksetzen"));
     QVERIFY(f.option("Option_Norm(6)")->isChecked());
     QVERIFY(!f.option("Option_Norm(6)")->isEnabled());
     QVERIFY(!f.lineEdit("Text_Bedinung")->isEnabled());
@@ -335,7 +376,7 @@ void TestInteraction::digitFilter()
     QCOMPARE(edit->text(), kept);
 }
 
-void TestInteraction::digitFilterDropsPaste()
+void TestInteraction::digitFilterPastesDigits()
 {
     WindowFixture f;
     QLineEdit *edit = f.lineEdit("txt_XPos");
@@ -346,18 +387,32 @@ void TestInteraction::digitFilterDropsPaste()
     QTest::keyClick(edit, Qt::Key_Delete);
     QCOMPARE(edit->text(), QStringLiteral("1"));
 
-    QGuiApplication::clipboard()->setText(QStringLiteral("999"));
+    // Ctrl+V pastes, keeping the digits and minus signs; Ctrl+Z takes the paste back.
+    QGuiApplication::clipboard()->setText(QStringLiteral("9 a-9"));
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QStringLiteral("19-9"));
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(edit->text(), QStringLiteral("1"));
     // The same key event with the control character some platforms deliver for Ctrl+V.
     QKeyEvent controlV(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
     QApplication::sendEvent(edit, &controlV);
-    QCOMPARE(edit->text(), QStringLiteral("1"));
+    QCOMPARE(edit->text(), QStringLiteral("19-9"));
+    // Ctrl+A and Ctrl+C copy the whole box; Ctrl+V over a selection replaces it.
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("19-9"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("2020"));
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QStringLiteral("2020"));
+    // Other letters with Ctrl type nothing.
+    QTest::keyClick(edit, Qt::Key_B, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QStringLiteral("2020"));
     // Characters composed by an input method pass the same filter.
     QInputMethodEvent composed;
     composed.setCommitString(QStringLiteral("7x-"));
     QApplication::sendEvent(edit, &composed);
-    QCOMPARE(edit->text(), QStringLiteral("17-"));
+    QCOMPARE(edit->text(), QStringLiteral("20207-"));
     // Text that the program puts in is not filtered.
     f.window->setText(TextField::txt_XPos, QStringLiteral("a b"));
     QCOMPARE(edit->text(), QStringLiteral("a b"));
@@ -608,6 +663,111 @@ void TestInteraction::buttonSetPreview()
     // Each set has its own picture, and choosing a set again shows its picture again.
     f.option("Option_Button(2)")->click();
     QCOMPARE(preview->pixmap().cacheKey(), seen.at(2));
+}
+
+void TestInteraction::resetAsksFirst_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("reset");
+    QTest::addRow("Zurücksetzen") << "Zurücksetzen" << true;
+    QTest::addRow("Abbrechen") << "Abbrechen" << false;
+    QTest::addRow("closed without an answer") << "" << false;
+}
+
+void TestInteraction::resetAsksFirst()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, reset);
+    WindowFixture f;
+    f.option("Option_Button(3)")->click(); // saved at once
+    const ResetQuestion seen = resetAnswering(f, answer);
+    QCOMPARE(seen.text, QStringLiteral("Alle gespeicherten Einstellungen und die Titelliste zurücksetzen?"));
+    QCOMPARE(seen.icon, QMessageBox::Question);
+    QCOMPARE(seen.buttons.size(), 2);
+    QVERIFY(seen.buttons.contains(QStringLiteral("Zurücksetzen")));
+    QVERIFY(seen.buttons.contains(QStringLiteral("Abbrechen")));
+    QCOMPARE(seen.defaultButton, QStringLiteral("Abbrechen"));
+    QCOMPARE(f.option("Option_Button(0)")->isChecked(), reset);
+    const QString stored = f.store.readValue(SettingsStore::application(), SettingsStore::section(),
+        f.store.keyName(SettingKey::Button), QStringLiteral("<missing>"));
+    QCOMPARE(stored, reset ? QStringLiteral("0") : QStringLiteral("3")); // reset selects and saves "Ok"
+}
+
+void TestInteraction::previewRow_data()
+{
+    QTest::addColumn<int>("set");
+    QTest::addColumn<int>("defaultButton");
+    QTest::addColumn<bool>("help");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<int>("defaultIndex");
+    QTest::addRow("OK alone") << 0 << 0 << false << false << QStringList{"OK"} << 0;
+    QTest::addRow("second of Ja Nein Abbrechen")
+        << 3 << 1 << false << false << QStringList{"Ja", "Nein", "Abbrechen"} << 1;
+    QTest::addRow("third of two: the first") << 4 << 2 << false << false << QStringList{"Ja", "Nein"} << 0;
+    QTest::addRow("Hilfe last and default")
+        << 1 << 2 << true << false << QStringList{"OK", "Abbrechen", "Hilfe"} << 2;
+    QTest::addRow("fourth with Hilfe")
+        << 2 << 3 << true << false << QStringList{"Abbrechen", "Wiederholen", "Ignorieren", "Hilfe"} << 3;
+    QTest::addRow("right to left mirrored")
+        << 3 << 0 << false << true << QStringList{"Abbrechen", "Nein", "Ja"} << 2;
+    QTest::addRow("right to left with Hilfe")
+        << 5 << 1 << true << true << QStringList{"Hilfe", "Abbrechen", "Wiederholen"} << 1;
+}
+
+void TestInteraction::previewRow()
+{
+    QFETCH(int, set);
+    QFETCH(int, defaultButton);
+    QFETCH(bool, help);
+    QFETCH(bool, rightToLeft);
+    QFETCH(QStringList, captions);
+    QFETCH(int, defaultIndex);
+    const ButtonSetPreview::Row row = ButtonSetPreview::row({set, defaultButton, help, rightToLeft});
+    QCOMPARE(row.captions, captions);
+    QCOMPARE(row.defaultIndex, defaultIndex);
+}
+
+void TestInteraction::previewFollowsTheChoices()
+{
+    // The default button, the Help button and the reading order each change the picture at once,
+    // and going back shows the first picture again.
+    WindowFixture f;
+    auto *preview = f.find<QLabel>("Picture_SymbolSOLL");
+    f.option("Option_Button(3)")->click();
+    const qint64 plain = preview->pixmap().cacheKey();
+    QList<qint64> seen{plain};
+    const std::vector<std::pair<const char *, WindowStep>> changes{
+        {"default 2", [](WindowFixture &w) { w.option("Option_Standartfläche(256)")->click(); }},
+        {"help", [](WindowFixture &w) { w.checkBox("Check_Help")->click(); }},
+        {"right to left", [](WindowFixture &w) { w.checkBox("Check_RightToLeft")->click(); }},
+    };
+    for (const auto &[name, change] : changes) {
+        change(f);
+        QVERIFY2(!seen.contains(preview->pixmap().cacheKey()), name);
+        seen << preview->pixmap().cacheKey();
+    }
+    f.checkBox("Check_RightToLeft")->click();
+    f.checkBox("Check_Help")->click();
+    f.option("Option_Standartfläche(0)")->click();
+    QCOMPARE(preview->pixmap().cacheKey(), plain);
+}
+
+void TestInteraction::focusGoesToTheListAfterClearing()
+{
+    WindowFixture f;
+    f.tabs()->setCurrentIndex(4);
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QPlainTextEdit *list = f.textBox("Liste_Lager");
+    list->setPlainText(QStringLiteral("Notiz"));
+    auto *clear = f.find<QPushButton>("cmd_Löschen");
+    clear->setFocus();
+    QTest::keyClick(clear, Qt::Key_Space);
+    QCOMPARE(list->toPlainText(), QString());
+    QCOMPARE(QApplication::focusWidget(), list);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(list->toPlainText(), QStringLiteral("Notiz"));
 }
 
 void TestInteraction::titleList_data()

@@ -93,10 +93,12 @@ QString misfit(const QWidget *w)
                     .arg(room.height());
             return {};
         }
-        if (metrics.horizontalAdvance(label->text()) > room.width() || metrics.height() > room.height())
+        // An access key's mark is not drawn.
+        const QString shown = label->buddy() ? plain(label->text()) : label->text();
+        if (metrics.horizontalAdvance(shown) > room.width() || metrics.height() > room.height())
             return QStringLiteral("%1: text %2x%3 in %4x%5")
                 .arg(where(w))
-                .arg(metrics.horizontalAdvance(label->text()))
+                .arg(metrics.horizontalAdvance(shown))
                 .arg(metrics.height())
                 .arg(room.width())
                 .arg(room.height());

@@ -21,6 +21,7 @@ private slots:
     void captions_data();
     void captions();
     void windowFrame();
+    void growsWithTheWindow();
     void firstStart();
     void msgBoxTest();
     void inputBoxTest();
@@ -166,7 +167,8 @@ void TestMainWindow::captions()
     WindowFixture f;
     const QObject *control = f.window->findChild<QObject *>(name);
     QVERIFY(control);
-    QCOMPARE(captionOf(control), caption);
+    // The texts stay as they are; access keys only add their marks.
+    QCOMPARE(captionOf(control).remove(QLatin1Char('&')), QString(caption).remove(QLatin1Char('&')));
 }
 
 void TestMainWindow::windowFrame()
@@ -175,12 +177,13 @@ void TestMainWindow::windowFrame()
     f.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
     QCOMPARE(f.window->windowTitle(), QStringLiteral("Parlanto"));
+    // The base size where the screen has room for it; the window may be maximised and resized.
     QCOMPARE(f.window->centralWidget()->size(), QSize(498, 508));
-    QCOMPARE(f.window->minimumSize(), f.window->maximumSize());
+    QVERIFY(f.window->maximumSize().height() > 1000);
     const Qt::WindowFlags flags = f.window->windowFlags();
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags & Qt::WindowMaximizeButtonHint);
 
     const QStringList tabs{"MsgBox", "InputBox", "If... Then", "Definition", "meine Codes"};
     QCOMPARE(f.tabs()->count(), tabs.size());
@@ -190,6 +193,39 @@ void TestMainWindow::windowFrame()
     const QRect screen = f.window->screen()->availableGeometry();
     QVERIFY(qAbs(f.window->geometry().center().x() - screen.center().x()) <= 1);
     QVERIFY(f.textBox("Text1")->toPlainText().startsWith(QStringLiteral("MsgBox-Funktion")));
+}
+
+void TestMainWindow::growsWithTheWindow()
+{
+    // Given 300 more pixels each way, the code boxes, the notes list and the reference text take
+    // them; the bottom row stays at the bottom with the close button at the right end; back at the
+    // base size everything stands where it stood.
+    WindowFixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    const QStringList growing{"txt_Ergebnis(0)", "txt_Ergebnis(1)", "Liste_Lager", "Text1"};
+    QHash<QString, QRect> base;
+    for (const QString &name : growing)
+        base[name] = f.find<QWidget>(name)->geometry();
+    const QRect ende = f.find<QWidget>("cmd_Ende")->geometry();
+    const QSize baseSize = f.window->size();
+
+    f.window->resize(baseSize + QSize(300, 300));
+    QTRY_COMPARE(f.window->centralWidget()->size(), QSize(798, 808));
+    for (const QString &name : growing) {
+        const QRect now = f.find<QWidget>(name)->geometry();
+        QVERIFY2(now.height() == base[name].height() + 300 && now.width() == base[name].width() + 300,
+            qPrintable(name));
+    }
+    const auto *endButton = f.find<QWidget>("cmd_Ende");
+    const QPoint corner
+        = endButton->mapTo(f.window->centralWidget(), QPoint(endButton->width(), endButton->height()));
+    QCOMPARE(corner, QPoint(ende.right() + 1 + 300, 508 - (34 - ende.bottom() - 1) + 300));
+
+    f.window->resize(baseSize);
+    QTRY_COMPARE(f.window->centralWidget()->size(), QSize(498, 508));
+    for (const QString &name : growing)
+        QCOMPARE(f.find<QWidget>(name)->geometry(), base[name]);
 }
 
 void TestMainWindow::firstStart()

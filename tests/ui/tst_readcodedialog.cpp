@@ -118,7 +118,7 @@ void TestReadCodeDialog::menuItemOpensTheDialog()
 {
     WindowFixture f;
     QAction *item = f.action(QStringLiteral("CodeEinlesen"));
-    QCOMPARE(item->text(), QStringLiteral("Code einlesen…"));
+    QCOMPARE(item->text(), QStringLiteral("Code &einlesen…")); // "e" its access key in the menu
     QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
     // In the menu "Code", after a separator that parts it from the code form.
     const QList<QAction *> code = f.find<QMenu>(QStringLiteral("MenüMSGBOX"))->actions();

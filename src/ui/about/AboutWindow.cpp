@@ -1,7 +1,7 @@
 #include "ui/about/AboutWindow.h"
 
 #include "ui/about/MakerInfo.h"
-#include "ui/widgets/UrlOpener.h"
+#include "ui/dialogs/WindowQuestions.h"
 #include "ui/window/WindowLook.h"
 #include "ui_AboutWindow.h"
 
@@ -77,7 +77,8 @@ AboutWindow::AboutWindow(QWidget *parent)
     }
 
     for (LinkLabel *link : {m_ui->roLabel1_1, m_ui->roLabel1_2})
-        connect(link, &LinkLabel::clicked, this, [link] { openUrlOnDesktop(link->url()); });
+        connect(link, &LinkLabel::clicked, this,
+            [this, link] { WindowQuestions::openAddress(this, link->url()); });
     connect(m_ui->cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
     new DialogFrame(this);

@@ -2,6 +2,7 @@
 
 #include "ui/about/AboutWindow.h"
 #include "ui/about/MakerInfo.h"
+#include "ui/dialogs/WindowQuestions.h"
 #include "ui/widgets/UrlOpener.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <QWidget>
 #include <iterator>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -38,13 +40,17 @@ void showAboutWindow(QWidget *parent)
     about->exec();
 }
 
-void openMakerPage(int index)
+void openMakerPage(QWidget *parent, int index)
 {
     static const char *const pages[] = {MakerInfo::homePage, MakerInfo::programPage};
     if (index < 0 || index >= int(std::size(pages)))
         return;
-    const WaitCursor hourglass;
-    openUrlOnDesktop(QUrl(QString::fromUtf8(pages[index])));
+    const QUrl page(QString::fromUtf8(pages[index]));
+    std::optional<WaitCursor> hourglass(std::in_place);
+    if (openUrlOnDesktop(page))
+        return;
+    hourglass.reset();
+    WindowQuestions::addressNotOpened(parent, page);
 }
 
 MsgBoxCall helpArgumentNote()

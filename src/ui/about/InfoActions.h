@@ -11,8 +11,9 @@ class QWidget;
 void showAboutWindow(QWidget *parent);
 
 // InternetTo(index): 0 the maker's home page, 1 the program's page. Shows the hourglass while the
-// desktop's handler is asked to open the address; the result is not examined.
-void openMakerPage(int index);
+// desktop's handler is asked to open the address; when it cannot, a box over parent names the
+// address.
+void openMakerPage(QWidget *parent, int index);
 
 // The note that cmd_HelpFile shows: the two help arguments explained, lines separated by a lone CR.
 MsgBoxCall helpArgumentNote();

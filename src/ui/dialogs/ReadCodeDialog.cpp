@@ -68,10 +68,10 @@ ReadCodeDialog::ReadCodeDialog(QWidget *parent)
     m_message->setPalette(warning);
     m_message->hide();
 
-    auto *take = new QPushButton(tr("Übernehmen"), this);
+    auto *take = new QPushButton(tr("Ü&bernehmen"), this);
     take->setObjectName(QStringLiteral("cmd_Übernehmen"));
     take->setToolTip(tr("Strg+Eingabe"));
-    auto *cancel = new QPushButton(tr("Abbrechen"), this);
+    auto *cancel = new QPushButton(tr("&Abbrechen"), this);
     cancel->setObjectName(QStringLiteral("cmd_Abbrechen"));
     const int buttonWidth = std::max(
         {QFontMetrics(font()).averageCharWidth() * 12, take->sizeHint().width(), cancel->sizeHint().width()});

@@ -1,6 +1,9 @@
 #include "ui/widgets/DigitFilter.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 DigitFilter::DigitFilter(QObject *parent)
     : QObject(parent)
@@ -29,11 +32,33 @@ bool DigitFilter::passes(int key, Qt::KeyboardModifiers modifiers, const QString
     return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-');
 }
 
+bool DigitFilter::isEditingShortcut(const QKeyEvent *key)
+{
+    for (const QKeySequence::StandardKey editing : {QKeySequence::Copy, QKeySequence::Cut,
+             QKeySequence::Paste, QKeySequence::SelectAll, QKeySequence::Undo, QKeySequence::Redo}) {
+        if (key->matches(editing))
+            return true;
+    }
+    return false;
+}
+
 bool DigitFilter::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (!passes(key->key(), key->modifiers(), key->text()))
+        auto *box = qobject_cast<QLineEdit *>(watched);
+        if (box && !box->isReadOnly() && key->matches(QKeySequence::Paste)) {
+            // Pasted as the digits and minus signs alone, in one step that Ctrl+Z takes back: a
+            // paste that the validator had to shorten would lose the box's undo history.
+            QString digits;
+            for (const QChar c : QGuiApplication::clipboard()->text()) {
+                if (passes(0, Qt::NoModifier, QString(c)))
+                    digits += c;
+            }
+            box->insert(digits);
+            return true;
+        }
+        if (!isEditingShortcut(key) && !passes(key->key(), key->modifiers(), key->text()))
             return true;
     }
     return QObject::eventFilter(watched, event);

@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
@@ -28,16 +29,35 @@ QFont miniatureFont(const QWidget &look)
 
 } // namespace
 
-QPixmap ButtonSetPreview::picture(int set, const QWidget &look)
+ButtonSetPreview::Row ButtonSetPreview::row(const Choice &choice)
 {
-    if (set < 0 || set >= setCount)
+    Row row;
+    row.captions = VbMessageBox::buttonCaptions(choice.set);
+    if (choice.help)
+        row.captions << tr("Hilfe");
+    // The Help button counts as the last one; a default that names no button leaves the first.
+    const int count = int(row.captions.size());
+    row.defaultIndex = choice.defaultButton >= 0 && choice.defaultButton < count ? choice.defaultButton : 0;
+    if (choice.rightToLeft) {
+        std::reverse(row.captions.begin(), row.captions.end());
+        row.defaultIndex = count - 1 - row.defaultIndex;
+    }
+    return row;
+}
+
+QPixmap ButtonSetPreview::picture(const Choice &choice, const QWidget &look)
+{
+    if (choice.set < 0 || choice.set >= setCount)
         return {};
     const qreal ratio = look.devicePixelRatioF();
-    QPixmap &cached = m_pictures[set];
+    const int key = ((choice.set * 4 + (choice.defaultButton & 3)) * 2 + int(choice.help)) * 2
+        + int(choice.rightToLeft);
+    QPixmap &cached = m_pictures[key];
     if (!cached.isNull() && qFuzzyCompare(cached.devicePixelRatio(), ratio))
         return cached;
 
-    const QStringList buttons = VbMessageBox::buttonCaptions(set);
+    const Row buttonRow = row(choice);
+    const QStringList &buttons = buttonRow.captions;
     const QFont font = miniatureFont(look);
     const QFontMetrics metrics(font);
     constexpr int buttonHeight = 15;
@@ -70,8 +90,11 @@ QPixmap ButtonSetPreview::picture(int set, const QWidget &look)
     painter.fillRect(titleBar, gradient);
     painter.setFont(font);
     painter.setPen(Qt::white);
-    painter.drawText(titleBar.adjusted(4, 0, -14, 0), Qt::AlignLeft | Qt::AlignVCenter, tr("Titel"));
-    const QRect closeBox(titleBar.right() - 10, titleBar.top() + 2, 8, 7);
+    const bool mirrored = choice.rightToLeft;
+    const Qt::Alignment leading = mirrored ? Qt::AlignRight : Qt::AlignLeft;
+    painter.drawText(mirrored ? titleBar.adjusted(14, 0, -4, 0) : titleBar.adjusted(4, 0, -14, 0),
+        leading | Qt::AlignVCenter, tr("Titel"));
+    const QRect closeBox(mirrored ? titleBar.left() + 2 : titleBar.right() - 10, titleBar.top() + 2, 8, 7);
     painter.fillRect(closeBox, palette.color(QPalette::Button));
     painter.setPen(palette.color(QPalette::ButtonText));
     painter.drawLine(closeBox.topLeft() + QPoint(2, 1), closeBox.bottomRight() - QPoint(2, 1));
@@ -80,7 +103,7 @@ QPixmap ButtonSetPreview::picture(int set, const QWidget &look)
     // A short prompt.
     painter.setPen(palette.color(QPalette::WindowText));
     painter.drawText(QRect(box.left() + 8, titleBar.bottom() + 1, box.width() - 16, 12),
-        Qt::AlignLeft | Qt::AlignVCenter, tr("Hallo Welt"));
+        leading | Qt::AlignVCenter, tr("Hallo Welt"));
 
     // The buttons, drawn by the style as real push buttons.
     int x = box.left() + (box.width() - rowWidth) / 2;
@@ -89,7 +112,7 @@ QPixmap ButtonSetPreview::picture(int set, const QWidget &look)
         QStyleOptionButton option;
         option.initFrom(&look);
         option.state = QStyle::State_Enabled | QStyle::State_Raised;
-        if (i == 0)
+        if (i == buttonRow.defaultIndex)
             option.features |= QStyleOptionButton::DefaultButton;
         option.rect = QRect(x, y, buttonWidth, buttonHeight);
         option.text = buttons.at(i);

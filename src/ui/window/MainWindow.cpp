@@ -10,33 +10,34 @@
 #include "ui/about/InfoActions.h"
 #include "ui/dialogs/SaveProblemBoxes.h"
 #include "ui/dialogs/VbDialogs.h"
+#include "ui/dialogs/WindowQuestions.h"
+#include "ui/widgets/ComboBoxAccessible.h"
 #include "ui/widgets/DigitFilter.h"
 #include "ui/widgets/DigitValidator.h"
 #include "ui/widgets/FramePlacement.h"
 #include "ui/widgets/Palette.h"
+#include "ui/widgets/ShortcutKeeper.h"
 #include "ui/widgets/TextBoxBreaks.h"
 #include "ui/widgets/UndoableEdit.h"
+#include "ui/widgets/VisualTabOrder.h"
 #include "ui/window/ControlTables.h"
 #include "ui/window/CopyCommand.h"
 #include "ui/window/InputWarnings.h"
 #include "ui/window/ReadBackCommand.h"
+#include "ui/window/WindowFit.h"
 #include "ui/window/WindowLook.h"
 #include "ui_MainWindow.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QLocale>
+#include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
-
-namespace {
-
-// The client area below the menu bar, 7470 x 7620 twips.
-constexpr QSize clientSize(498, 508);
-
-} // namespace
 
 MainWindow::MainWindow(std::unique_ptr<VbDialogs> dialogs, QWidget *parent)
     : QMainWindow(parent)
@@ -48,9 +49,9 @@ MainWindow::MainWindow(std::unique_ptr<VbDialogs> dialogs, QWidget *parent)
     m_tables = std::make_unique<ControlTables>(*m_ui);
     WindowLook::apply(*m_ui, *this, std::move(pictures));
 
+    WindowFit::arrange(*m_ui, *this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-        | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
+        | Qt::WindowMaximizeButtonHint);
     centreOnScreen();
 
     m_ui->Text_Titel->setCompleter(nullptr); // the box offers its list, it does not complete what is typed
@@ -68,6 +69,8 @@ MainWindow::MainWindow(std::unique_ptr<VbDialogs> dialogs, QWidget *parent)
     new InputWarnings({m_ui->txt_Dim, m_ui->Text_MSGBOX, m_ui->Text_Titel->lineEdit(), m_ui->Text_Vorgabe,
                           m_ui->Text_Bedinung, m_ui->txt_Helpfile},
         this);
+    wireKeyboard();
+    nameForScreenReaders();
 
     // What will not be saved in this run is told once the window is up.
     StoreNotice::setHandler([window = QPointer<MainWindow>(this)](const QString &text) {
@@ -87,9 +90,10 @@ MainWindow::~MainWindow()
 
 void MainWindow::centreOnScreen()
 {
-    // Centred by its frame and never above or left of the free area: on a screen too small for
-    // it, the title bar stays in reach.
+    // As large as the free area allows, centred by its frame and never above or left of that
+    // area, so the title bar stays in reach.
     FramePlacement::place(this, [this](const QMargins &frame) {
+        WindowFit::fitToScreen(*this, frame);
         return FramePlacement::centred(size().grownBy(frame), screen()->availableGeometry());
     });
 }
@@ -201,8 +205,10 @@ void MainWindow::wireCommands()
             {m_store, *this, *m_dialogs, this}, codeText(), QDateTime::currentDateTime(), QLocale::system());
     });
     connect(m_ui->cmd_Ende, &QPushButton::clicked, this, &QWidget::close);
-    connect(
-        m_ui->cmd_Löschen, &QPushButton::clicked, this, [this] { UndoableEdit::clear(m_ui->Liste_Lager); });
+    connect(m_ui->cmd_Löschen, &QPushButton::clicked, this, [this] {
+        UndoableEdit::clear(m_ui->Liste_Lager);
+        m_ui->Liste_Lager->setFocus(); // so that Ctrl+Z takes the clearing back at once
+    });
     connect(m_ui->cmd_HelpFile, &QPushButton::clicked, this,
         [this] { m_dialogs->msgBox(this, helpArgumentNote()); });
     connect(m_ui->Logo, &PictureBox::clicked, this, [this] { showAboutWindow(this); });
@@ -220,14 +226,38 @@ void MainWindow::wireMenus()
         });
     };
     onClick(m_ui->Menü_Setup, [this] { Lifecycle::toggleRemember(m_store, *this); });
-    onClick(m_ui->Menü_Reset, [this] { Lifecycle::reset(m_store, *this); });
+    onClick(m_ui->Menü_Reset, [this] {
+        if (WindowQuestions::confirmReset(this))
+            Lifecycle::reset(m_store, *this);
+    });
     onClick(m_ui->NoMsgbox_Zwischenablage, [this] { Lifecycle::toggleNoCopyNotice(m_store, *this); });
     onClick(m_ui->Copyright, [this] { showAboutWindow(this); });
     onClick(m_ui->CodeEinlesen, [this] { runReadBackCommand(*this, *m_dialogs, this); });
     for (int index = 0; index < 2; ++index) {
         onClick(m_tables->codeForm()[index], [this, index] { codeFormReaction(index); });
-        onClick(m_tables->internetTo()[index], [index] { openMakerPage(index); });
+        onClick(m_tables->internetTo()[index], [this, index] { openMakerPage(this, index); });
     }
+}
+
+void MainWindow::wireKeyboard()
+{
+    // The read-back shortcut and F10 win over the text boxes' own keys; F10 opens the menu bar. Tab
+    // goes through the controls in reading order, the info picture among them.
+    const QKeySequence menuKey(Qt::Key_F10);
+    new ShortcutKeeper(this, {m_ui->CodeEinlesen->shortcut(), menuKey});
+    connect(new QShortcut(menuKey, this), &QShortcut::activated, this,
+        [this] { menuBar()->setActiveAction(m_ui->Menü->menuAction()); });
+    m_ui->Logo->setKeyboardReachable(true);
+    VisualTabOrder::apply(centralWidget());
+}
+
+void MainWindow::nameForScreenReaders()
+{
+    // Every control is announced by its label; the title box's text part and list by the title's.
+    ComboBoxAccessible::install();
+    const QString title = m_ui->Text_Titel->accessibleName();
+    m_ui->Text_Titel->lineEdit()->setAccessibleName(title);
+    m_ui->Text_Titel->view()->setAccessibleName(title);
 }
 
 // ---- Reactions -------------------------------------------------------------------------------
@@ -251,6 +281,9 @@ void MainWindow::optionReaction(OptionGroup group, int index)
     case OptionGroup::Option_Norm:
         normReaction(index);
         break;
+    case OptionGroup::Option_Standartfläche:
+        refreshPreview();
+        break;
     default:
         break;
     }
@@ -268,6 +301,10 @@ void MainWindow::checkReaction(CheckBox box)
         break;
     case CheckBox::Check_Help:
         helpFieldsReaction();
+        refreshPreview();
+        break;
+    case CheckBox::Check_RightToLeft:
+        refreshPreview();
         break;
     default:
         break;
@@ -302,8 +339,26 @@ void MainWindow::runButtonReaction(int index)
 {
     // The preview is shown between the save and the regeneration.
     ControlReactions::saveAtOnce(m_store, OptionGroup::Option_Button, index);
-    m_ui->Picture_SymbolSOLL->setPixmap(m_preview.picture(index, *this));
+    showPreview(index);
     ControlReactions::regenerate(*this, OptionGroup::Option_Button);
+}
+
+void MainWindow::showPreview(int set)
+{
+    ButtonSetPreview::Choice choice;
+    choice.set = set;
+    choice.defaultButton = m_tables->group(OptionGroup::Option_Standartfläche)->checkedId() / 256;
+    choice.help = isSet(check(CheckBox::Check_Help));
+    choice.rightToLeft = isSet(check(CheckBox::Check_RightToLeft));
+    m_ui->Picture_SymbolSOLL->setPixmap(m_preview.picture(choice, *this));
+}
+
+void MainWindow::refreshPreview()
+{
+    // Only once a set has been shown: the preview stays empty until a button set is chosen.
+    if (const auto set = selectedOption(OptionGroup::Option_Button);
+        set && !m_ui->Picture_SymbolSOLL->pixmap().isNull())
+        showPreview(*set);
 }
 
 void MainWindow::runIfThenReaction()

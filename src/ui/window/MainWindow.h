@@ -79,6 +79,8 @@ private:
     void wireTexts();
     void wireCommands();
     void wireMenus();
+    void wireKeyboard();
+    void nameForScreenReaders();
 
     void optionReaction(OptionGroup group, int index);
     void checkReaction(CheckBox box);
@@ -92,6 +94,8 @@ private:
     void defaultKindReaction(int index);
     void normReaction(int index);
     void removeBlanksFromName();
+    void showPreview(int set); // the preview of a button set with the present default, help and reading order
+    void refreshPreview();
 
     void writeResult(const QString &code);
     void centreOnScreen();
