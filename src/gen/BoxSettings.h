@@ -29,11 +29,13 @@ struct BoxSettings {
     std::optional<int> Option_Norm; // 0 to 6; 6 compares with Text_Bedinung
     QString Text_Bedinung;
     int Check_Komplett = 0;
+    int Check_SelectCase = 0; // the complete form evaluates in Select Case instead of If
     bool MsgBox_Codelaenge = true; // check mark of item 0: string code; clear: numeric code
     std::optional<int> Option_Default = 2; // 0 to 10
     QString Text_Vorgabe;
     QString txt_XPos;
     QString txt_YPos;
+    int Check_InputVariable = 0; // the InputBox's answer goes into the variable txt_Dim
 };
 
 // A check box counts as set at any value other than 0 (a greyed box, 2, counts too).

@@ -106,7 +106,8 @@ private:
         const VbStatement &s, const Frame &frame, const Arguments &arguments, ReadSettings &out);
     bool readCondition(const VbStatement &s, const Frame &frame, ReadSettings &out);
     bool readPrompt(const ArgumentReader &reader, TokenRange range, ReadSettings &out);
-    bool readRest(const VbStatement &s, const Frame &frame);
+    bool readRest(const VbStatement &s, const Frame &frame, bool declaredString, ReadSettings &out);
+    bool ownLinesFollow(const VbStatement &s, const QString &own);
     void readBlocks(const Frame &frame);
     bool fail(qsizetype offset, const QString &message);
 
@@ -116,6 +117,7 @@ private:
     int m_afterThen = -1; // the token after Then on the If line, when anything stands there
     LeftOut m_leftOut{m_code};
     qsizetype m_ownFrom = -1; // where the evaluation lines begin that Parlanto wrote itself
+    bool m_inputVariable = false; // the InputBox's answer in a variable, as Parlanto writes it
 };
 
 bool StatementReader::fail(qsizetype offset, const QString &message)
@@ -176,11 +178,13 @@ bool StatementReader::read(StatementRead &result)
     ReadSettings &out = result.settings;
     if (!(frame.msgBox ? readMsgBox(s, frame, arguments, out) : readInputBox(s, frame, arguments, out)))
         return false;
-    if (!readRest(s, frame))
+    if (!readRest(s, frame, !declared.isEmpty() && sameName(type, u"String"), out))
         return false;
 
     const qsizetype statementEnd = s.offset(s.size());
-    if (frame.form == Form::Assignment && !frame.msgBox) {
+    if (m_inputVariable) {
+        // Declaration, variable and evaluation are the form's own.
+    } else if (frame.form == Form::Assignment && !frame.msgBox) {
         m_leftOut.variable(
             declarationAt >= 0 ? declarationAt : s.offset(0), statementEnd, s.text(frame.variable));
     } else if (!declared.isEmpty() && !sameName(type, u"VbMsgBoxResult")) {
@@ -194,24 +198,48 @@ bool StatementReader::read(StatementRead &result)
     return true;
 }
 
-// What follows the box's statement: the evaluation lines after the complete form, when Parlanto
-// wrote them, are its own and are written anew; otherwise they, the body of an If line, the cases
-// of Select Case and what uses an assigned variable are left out and named. After a plain
-// statement another one is a second statement.
-bool StatementReader::readRest(const VbStatement &s, const Frame &frame)
+// Whether all that follows the statement are the evaluation lines `own`, as Parlanto writes them;
+// they are then its own.
+bool StatementReader::ownLinesFollow(const VbStatement &s, const QString &own)
+{
+    const qsizetype end = s.offset(s.size());
+    if (comparableLines(m_code.mid(end)) != comparableLines(own))
+        return false;
+    m_ownFrom = end;
+    return true;
+}
+
+// What follows the box's statement: the evaluation lines after the complete form, as If block or
+// as Select Case, and after an InputBox whose answer goes into a variable declared As String,
+// when Parlanto wrote them, are its own and are written anew; otherwise they, the body of an If
+// line, the cases of Select Case and what uses an assigned variable are left out and named. After
+// a plain statement another one is a second statement.
+bool StatementReader::readRest(
+    const VbStatement &s, const Frame &frame, bool declaredString, ReadSettings &out)
 {
     const bool complete = frame.form == Form::Assignment && frame.msgBox;
     if (frame.form == Form::Condition && m_afterThen >= 0)
         m_leftOut.add(LeftOut::Part::AfterThen, s.offset(m_afterThen), s.offset(s.size()));
     if (frame.form == Form::Selection)
         m_leftOut.selectCase(s.offset(0), s.offset(2), frame.msgBox ? u"MsgBox" : u"InputBox");
+    const QString variable = frame.variable >= 0 ? s.text(frame.variable).toString() : QString();
     if (complete) {
-        const qsizetype end = s.offset(s.size());
-        const QString own = evaluationBlock(frame.buttonSet, s.text(frame.variable).toString());
-        if (comparableLines(m_code.mid(end)) == comparableLines(own)) {
-            m_ownFrom = end;
+        // Evaluations of another shape are written anew as the If block.
+        out.Check_SelectCase = 0;
+        if (ownLinesFollow(s, evaluationBlock(frame.buttonSet, variable)))
+            return true;
+        if (ownLinesFollow(s, evaluationBlock(frame.buttonSet, variable, true))) {
+            out.Check_SelectCase = 1;
             return true;
         }
+    }
+    if (frame.form == Form::Assignment && !frame.msgBox && declaredString
+        && ownLinesFollow(s, inputEvaluationBlock(variable))) {
+        m_inputVariable = true;
+        out.Check_InputVariable = 1;
+        out.txt_Dim = variable;
+        out.Check_IfThen.reset(); // the variable takes the place of any condition
+        return true;
     }
     if (frame.form != Form::Statement) {
         readBlocks(frame);
@@ -517,6 +545,7 @@ bool StatementReader::readInputBox(
     }
 
     out.Check_IfThen = frame.form == Form::Condition ? 1 : 0;
+    out.Check_InputVariable = 0; // the variable form is told by its evaluation lines
     if (frame.form == Form::Condition)
         return readCondition(s, frame, out);
     return true;

@@ -71,6 +71,83 @@ constexpr QStringView evaluationBlocks[] = {
 };
 // clang-format on
 
+// The branches of the Select Case form, one per button the set can return, in the order of the
+// If block's branches; %1 is the result variable. Each branch holds what the If block's branch
+// holds: the commented "'Exit Sub" for Cancel or Abort, otherwise one empty line.
+// clang-format off
+constexpr QStringView selectCaseBlocks[] = {
+    // 0 vbOKOnly
+    u")\r\n"
+    u"    'Auswertung\r\n"
+    u"    Select Case %1\r\n"
+    u"    Case vbOK\r\n"
+    u"\r\n"
+    u"    End Select",
+    // 1 vbOKCancel
+    u")\r\n"
+    u"    'Auswertung\r\n"
+    u"    Select Case %1\r\n"
+    u"    Case vbOK\r\n"
+    u"\r\n"
+    u"    Case vbCancel\r\n"
+    u"        'Exit Sub\r\n"
+    u"    End Select",
+    // 2 vbAbortRetryIgnore
+    u")\r\n"
+    u"    'Auswertung\r\n"
+    u"    Select Case %1\r\n"
+    u"    Case vbAbort\r\n"
+    u"        'Exit Sub\r\n"
+    u"    Case vbRetry\r\n"
+    u"\r\n"
+    u"    Case vbIgnore\r\n"
+    u"\r\n"
+    u"    End Select",
+    // 3 vbYesNoCancel
+    u")\r\n"
+    u"    'Auswertung\r\n"
+    u"    Select Case %1\r\n"
+    u"    Case vbYes\r\n"
+    u"\r\n"
+    u"    Case vbNo\r\n"
+    u"\r\n"
+    u"    Case vbCancel\r\n"
+    u"        'Exit Sub\r\n"
+    u"    End Select",
+    // 4 vbYesNo
+    u")\r\n"
+    u"    'Auswertung\r\n"
+    u"    Select Case %1\r\n"
+    u"    Case vbYes\r\n"
+    u"\r\n"
+    u"    Case vbNo\r\n"
+    u"\r\n"
+    u"    End Select",
+    // 5 vbRetryCancel
+    u")\r\n"
+    u"    'Auswertung\r\n"
+    u"    Select Case %1\r\n"
+    u"    Case vbRetry\r\n"
+    u"\r\n"
+    u"    Case vbCancel\r\n"
+    u"        'Exit Sub\r\n"
+    u"    End Select",
+};
+
+// The evaluation after the InputBox's answer was put into the variable %1: Cancel returns a
+// string without memory (StrPtr 0), which an empty entry does not. The block closes the call line.
+constexpr QStringView inputEvaluation
+    = u")\r\n"
+      u"    'Auswertung\r\n"
+      u"    If StrPtr(%1) = 0 then\r\n"
+      u"        'Abbrechen\r\n"
+      u"    ElseIf %1 = \"\" then\r\n"
+      u"        'leere Eingabe\r\n"
+      u"    Else\r\n"
+      u"        'Eingabe\r\n"
+      u"    End if";
+// clang-format on
+
 template <typename T, std::size_t N>
 QStringView entry(const T (&table)[N], const std::optional<int> &selected)
 {
@@ -155,7 +232,9 @@ QString msgBoxCode(
         } else {
             Slot_Code = u"Dim " % name % u" As VbMsgBoxResult \r\n" % name % u" = MsgBox (" % Slot_Prompt;
             // The operator and compared value have no effect on the complete form.
-            const QStringView block = entry(evaluationBlocks, settings.Option_Button);
+            const QStringView block = isSet(settings.Check_SelectCase)
+                ? entry(selectCaseBlocks, settings.Option_Button)
+                : entry(evaluationBlocks, settings.Option_Button);
             if (!block.isEmpty())
                 Slot_Tail = block.toString().arg(name);
         }
@@ -171,7 +250,20 @@ QString msgBoxCode(
     return Slot_Code % Slot_Tail;
 }
 
-QString inputBoxCode(const BoxSettings &settings, QString Slot_Title, const QString &Slot_Prompt)
+// The position arguments of the plain statement.
+QString plainPosition(const QString &x, const QString &y)
+{
+    if (!x.isEmpty() && !y.isEmpty())
+        return u", " % x % u", " % y;
+    if (!x.isEmpty())
+        return u", " % x;
+    if (!y.isEmpty())
+        return u", ," % y;
+    return {};
+}
+
+QString inputBoxCode(
+    const BoxSettings &settings, QString Slot_Title, const QString &Slot_Prompt, QStringView name)
 {
     const QString Slot_Tail = comparedValue(settings);
     // A position of blanks only counts as empty, like a help file of blanks: VB refuses an empty
@@ -181,14 +273,14 @@ QString inputBoxCode(const BoxSettings &settings, QString Slot_Title, const QStr
 
     QString Slot_Code;
     QString Slot_Position;
-    if (!isSet(settings.Check_IfThen)) {
+    if (isSet(settings.Check_InputVariable)) {
+        // The arguments of the plain statement, in the parentheses of an assignment; the answer
+        // in the variable takes the place of any condition.
+        Slot_Code = u"Dim " % name % u" As String\r\n" % name % u" = InputBox(";
+        Slot_Position = plainPosition(x, y) % inputEvaluation.toString().arg(name);
+    } else if (!isSet(settings.Check_IfThen)) {
         Slot_Code = QStringLiteral("InputBox ");
-        if (!x.isEmpty() && !y.isEmpty())
-            Slot_Position = u", " % x % u", " % y;
-        else if (!x.isEmpty())
-            Slot_Position = u", " % x;
-        else if (!y.isEmpty())
-            Slot_Position = u", ," % y;
+        Slot_Position = plainPosition(x, y);
     } else {
         const QStringView Slot_Operator = entry(operators, settings.Option_InputBoxBedingung);
         Slot_Code = QStringLiteral("If InputBox (");
@@ -244,7 +336,7 @@ GeneratedCode generateCode(const BoxSettings &settings)
     if (settings.SSTab == 0)
         result.code = LineContinuation::breakLongLines(msgBoxCode(settings, Slot_Title, Slot_Prompt, name));
     else
-        result.code = LineContinuation::breakLongLines(inputBoxCode(settings, Slot_Title, Slot_Prompt));
+        result.code = LineContinuation::breakLongLines(inputBoxCode(settings, Slot_Title, Slot_Prompt, name));
     return result;
 }
 
@@ -298,8 +390,15 @@ int flagValue(const BoxSettings &settings)
     return collectFlags(settings, nullptr);
 }
 
-QString evaluationBlock(int buttonSet, const QString &name)
+QString evaluationBlock(int buttonSet, const QString &name, bool selectCase)
 {
     // The block starts by closing the call: ")" and a line break.
-    return entry(evaluationBlocks, buttonSet).mid(3).toString().arg(name);
+    const QStringView block
+        = selectCase ? entry(selectCaseBlocks, buttonSet) : entry(evaluationBlocks, buttonSet);
+    return block.mid(3).toString().arg(name);
+}
+
+QString inputEvaluationBlock(const QString &name)
+{
+    return inputEvaluation.mid(3).toString().arg(name);
 }

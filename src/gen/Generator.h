@@ -31,5 +31,9 @@ QString convertLineBreaks(const QString &prompt, const QString &separator);
 int flagValue(const BoxSettings &settings);
 
 // The evaluation lines that the complete form writes after its call for the button set
-// (Option_Button), for the result variable of that name.
-QString evaluationBlock(int buttonSet, const QString &name);
+// (Option_Button), for the result variable of that name: an If block, or with selectCase a
+// Select Case block.
+QString evaluationBlock(int buttonSet, const QString &name, bool selectCase = false);
+
+// The evaluation lines after an InputBox whose answer goes into the variable of that name.
+QString inputEvaluationBlock(const QString &name);

@@ -164,3 +164,23 @@ MsgBoxCall wrongTabCall()
     call.style = 0;
     return call;
 }
+
+QString returnedByMsgBox(int result)
+{
+    QString name = QString::number(result);
+    for (const Vb::Constant &constant : Vb::results) {
+        if (constant.value == result)
+            name = constant.name.toString();
+    }
+    return QCoreApplication::translate("LiveTest", "Rückgabe: %1 (%2)").arg(name).arg(result);
+}
+
+QString returnedByInputBox(const std::optional<QString> &entry)
+{
+    if (!entry)
+        return QCoreApplication::translate(
+            "LiveTest", "Rückgabe: Abbrechen (leere Zeichenfolge, StrPtr = 0)");
+    // As a VB text literal, its quotes doubled.
+    const QString literal = u'"' + QString(*entry).replace(u'"', QStringLiteral("\"\"")) + u'"';
+    return QCoreApplication::translate("LiveTest", "Rückgabe: %1").arg(literal);
+}

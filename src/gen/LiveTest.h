@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
+#include <optional>
 #include <variant>
 
 // What the test button passes to its dialogs, computed from the same snapshot as the code, and
@@ -32,3 +33,10 @@ MsgBoxCall errorBoxCall(const VbError &error);
 
 // The message shown when the test is started on a tab without code.
 MsgBoxCall wrongTabCall();
+
+// What the code would have received from the test's message box: "Rückgabe: vbNo (7)".
+QString returnedByMsgBox(int result);
+
+// What the code would have received from the test's input box: the entry as a VB text,
+// "Rückgabe: \"Gast\"", or for Cancel the string without memory that StrPtr tells apart.
+QString returnedByInputBox(const std::optional<QString> &entry);

@@ -22,7 +22,7 @@ auto fields(const ReadSettings &s)
         s.Option_Button, s.Option_Symbol, s.Check_Help, s.txt_Helpfile, s.txt_Context,
         s.Option_Standartfläche, s.Check_RightToLeft, s.Check_vbMsgBoxRight, s.Check_IfThen,
         s.Option_InputBoxBedingung, s.Option_Norm, s.Text_Bedinung, s.Check_Komplett, s.MsgBox_Codelaenge,
-        s.Option_Default, s.Text_Vorgabe, s.txt_XPos, s.txt_YPos);
+        s.Option_Default, s.Text_Vorgabe, s.txt_XPos, s.txt_YPos, s.Check_SelectCase, s.Check_InputVariable);
 }
 
 } // namespace
@@ -53,6 +53,8 @@ void ReadSettings::applyTo(BoxSettings &settings) const
     applyField(Text_Vorgabe, settings.Text_Vorgabe);
     applyField(txt_XPos, settings.txt_XPos);
     applyField(txt_YPos, settings.txt_YPos);
+    applyField(Check_SelectCase, settings.Check_SelectCase);
+    applyField(Check_InputVariable, settings.Check_InputVariable);
 }
 
 bool ReadSettings::operator==(const ReadSettings &other) const

@@ -28,11 +28,13 @@ struct ReadSettings {
     std::optional<int> Option_Norm;
     std::optional<QString> Text_Bedinung;
     std::optional<int> Check_Komplett;
+    std::optional<int> Check_SelectCase;
     std::optional<bool> MsgBox_Codelaenge;
     std::optional<int> Option_Default;
     std::optional<QString> Text_Vorgabe;
     std::optional<QString> txt_XPos;
     std::optional<QString> txt_YPos;
+    std::optional<int> Check_InputVariable;
 
     // Sets the active tab and every field that holds a value; the others keep theirs.
     void applyTo(BoxSettings &settings) const;

@@ -20,6 +20,7 @@ constexpr std::array<ControlReaction, optionGroupCount + checkBoxCount + textFie
     {C::Check_vbMsgBoxRight, "Check_vbMsgBoxRight", K::Check_vbMsgBoxRight, atOnce, Regenerates::Yes},
     {C::Check_RightToLeft, "Check_RightToLeft", K::Check_RightToLeft, atOnce, Regenerates::Yes},
     {C::Check_Komplett, "Check_Komplett", K::Check_Komplett, atOnce, Regenerates::No},
+    {C::Check_SelectCase, "Check_SelectCase", K::Check_SelectCase, atOnce, Regenerates::No},
     {O::Option_Default, "Option_Default", K::Option_Default, atOnce, Regenerates::BeforeSaving},
     {T::txt_Context, "txt_Context", K::txt_Context, atShutDown, Regenerates::Yes},
     {T::txt_Helpfile, "txt_Helpfile", K::txt_Helpfile, atShutDown, Regenerates::Yes},
@@ -38,6 +39,7 @@ constexpr std::array<ControlReaction, optionGroupCount + checkBoxCount + textFie
     {C::Check_Help, "Check_Help", K::HelpButton, atOnce, Regenerates::Yes},
     {T::txt_XPos, "txt_XPos", K::XPos, atShutDown, Regenerates::Yes},
     {T::txt_YPos, "txt_YPos", K::YPos, atShutDown, Regenerates::Yes},
+    {C::Check_InputVariable, "Check_InputVariable", K::Check_InputVariable, atOnce, Regenerates::Yes},
     {DropDownList::Combo_Enter, "Combo_Enter", K::Combo_Enter, atShutDown, Regenerates::Yes},
     {T::txt_Dim, "txt_Dim", K::txt_Dim, atShutDown, Regenerates::No},
 }};

@@ -14,7 +14,7 @@ enum class DropDownList { Combo_Enter };
 using Control = std::variant<OptionGroup, CheckBox, TextField, DropDownList>;
 
 inline constexpr int optionGroupCount = 7;
-inline constexpr int checkBoxCount = 8;
+inline constexpr int checkBoxCount = 10;
 inline constexpr int textFieldCount = 9;
 
 enum class Saved {

@@ -89,6 +89,7 @@ void rememberedPath(const SettingsStore &store, WindowControls &window)
     restoreCheck(store, window, SettingKey::Check_vbMsgBoxRight, CheckBox::Check_vbMsgBoxRight);
     restoreCheck(store, window, SettingKey::Check_RightToLeft, CheckBox::Check_RightToLeft);
     restoreCheck(store, window, SettingKey::Check_Komplett, CheckBox::Check_Komplett);
+    restoreCheck(store, window, SettingKey::Check_SelectCase, CheckBox::Check_SelectCase);
     restoreOption(store, window, SettingKey::Option_Default, OptionGroup::Option_Default);
     restoreText(store, window, SettingKey::txt_Context, TextField::txt_Context);
     restoreText(store, window, SettingKey::txt_Helpfile, TextField::txt_Helpfile);
@@ -119,6 +120,7 @@ void rememberedPath(const SettingsStore &store, WindowControls &window)
     restoreCheck(store, window, SettingKey::HelpButton, CheckBox::Check_Help);
     restoreText(store, window, SettingKey::XPos, TextField::txt_XPos);
     restoreText(store, window, SettingKey::YPos, TextField::txt_YPos);
+    restoreCheck(store, window, SettingKey::Check_InputVariable, CheckBox::Check_InputVariable);
 }
 
 void fixedPath(WindowControls &window)
@@ -226,6 +228,8 @@ void reset(SettingsStore &store, WindowControls &window)
     window.setText(TextField::txt_XPos, QString());
     window.setText(TextField::txt_YPos, QString());
     window.setCheck(CheckBox::Check_Komplett, 0);
+    window.setCheck(CheckBox::Check_SelectCase, 0);
+    window.setCheck(CheckBox::Check_InputVariable, 0);
     window.setCheck(CheckBox::Check_RightToLeft, 0);
     window.setCheck(CheckBox::Check_vbMsgBoxRight, 0);
     window.selectEnterPosition(1);

@@ -38,6 +38,7 @@ void apply(WindowControls &window, const ReadSettings &read)
     setCheck(window, CheckBox::Check_vbMsgBoxRight, read.Check_vbMsgBoxRight);
     setCheck(window, CheckBox::Check_RightToLeft, read.Check_RightToLeft);
     setCheck(window, CheckBox::Check_Komplett, read.Check_Komplett);
+    setCheck(window, CheckBox::Check_SelectCase, read.Check_SelectCase);
     setOption(window, OptionGroup::Option_Default, read.Option_Default);
     setText(window, TextField::txt_Context, read.txt_Context);
     setText(window, TextField::txt_Helpfile, read.txt_Helpfile);
@@ -70,6 +71,7 @@ void apply(WindowControls &window, const ReadSettings &read)
     setCheck(window, CheckBox::Check_Help, read.Check_Help);
     setText(window, TextField::txt_XPos, read.txt_XPos);
     setText(window, TextField::txt_YPos, read.txt_YPos);
+    setCheck(window, CheckBox::Check_InputVariable, read.Check_InputVariable);
 
     window.selectTab(read.SSTab);
     // Selecting the tab it stands on already regenerates nothing, and the condition controls

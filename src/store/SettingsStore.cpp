@@ -18,7 +18,7 @@ struct KeyEntry {
 
 // Every key of the section "Parlanto" except the title history, in the order start-up reads them,
 // which is the order of SettingKey: a key's entry is found by its number.
-constexpr std::array<KeyEntry, size_t(SettingKey::YPos) + 1> keyTable{{
+constexpr std::array<KeyEntry, size_t(SettingKey::Check_InputVariable) + 1> keyTable{{
     {SettingKey::MsgBox_Codelaenge, "MsgBox_Codelaenge", SettingForm::Index, "1"},
     {SettingKey::Option, "Option", SettingForm::Boolean, "False"},
     {SettingKey::NoMsgbox_Zwischenablage, "NoMsgbox_Zwischenablage", SettingForm::Boolean, "False"},
@@ -29,6 +29,7 @@ constexpr std::array<KeyEntry, size_t(SettingKey::YPos) + 1> keyTable{{
     {SettingKey::Check_vbMsgBoxRight, "Check_vbMsgBoxRight", SettingForm::Check, "0"},
     {SettingKey::Check_RightToLeft, "Check_RightToLeft", SettingForm::Check, "0"},
     {SettingKey::Check_Komplett, "Check_Komplett", SettingForm::Check, "0"},
+    {SettingKey::Check_SelectCase, "Check_SelectCase", SettingForm::Check, "0"},
     {SettingKey::Option_Default, "Option_Default", SettingForm::Index, "2"},
     {SettingKey::txt_Context, "txt_Context", SettingForm::FreeText, ""},
     {SettingKey::txt_Helpfile, "txt_Helpfile", SettingForm::FreeText, ""},
@@ -46,6 +47,7 @@ constexpr std::array<KeyEntry, size_t(SettingKey::YPos) + 1> keyTable{{
     {SettingKey::HelpButton, "HelpButton", SettingForm::Check, "0"},
     {SettingKey::XPos, "XPos", SettingForm::FreeText, ""},
     {SettingKey::YPos, "YPos", SettingForm::FreeText, ""},
+    {SettingKey::Check_InputVariable, "Check_InputVariable", SettingForm::Check, "0"},
 }};
 
 constexpr bool inEnumOrder()

@@ -16,6 +16,7 @@ enum class SettingKey {
     Check_vbMsgBoxRight,
     Check_RightToLeft,
     Check_Komplett,
+    Check_SelectCase,
     Option_Default,
     txt_Context,
     txt_Helpfile,
@@ -33,6 +34,7 @@ enum class SettingKey {
     HelpButton,
     XPos,
     YPos,
+    Check_InputVariable,
 };
 
 // The per-user store of text values, addressed by application, section and key. On Linux an INI

@@ -32,6 +32,8 @@ enum class CheckBox {
     Check_Title,
     Check_IfThen,
     Check_Help,
+    Check_SelectCase, // the complete form as Select Case
+    Check_InputVariable, // the InputBox's answer in a variable
 };
 
 enum class TextField {

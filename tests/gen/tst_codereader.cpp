@@ -580,6 +580,29 @@ void TestCodeReader::notes_data()
             "Zeilen 2–3: vbLf ist ein Zeilenvorschub allein; er wird nun als Zeilenumbruch vbCrLf "
             "geschrieben.",
             "Zeile 3: Der Kommentar wurde nicht übernommen."});
+    // The forms that keep the answer are Parlanto's own only as it writes them.
+    row("own Select Case block",
+        "Dim A As VbMsgBoxResult \r\nA = MsgBox (\"a\", vbYesNo)\r\n    'Auswertung\r\n    Select Case A\r\n"
+        "    Case vbYes\r\n\r\n    Case vbNo\r\n\r\n    End Select",
+        {});
+    row("Select Case block with a body",
+        "Dim A As VbMsgBoxResult \r\nA = MsgBox (\"a\", vbYesNo)\r\n    'Auswertung\r\n    Select Case A\r\n"
+        "    Case vbYes\r\n        Beep\r\n    Case vbNo\r\n\r\n    End Select",
+        {"Zeile 3: Der Kommentar wurde nicht übernommen.",
+            "Zeilen 4–5, 7, 9: Die Auswertung wurde nicht übernommen; das Formular schreibt ihr Gerüst neu.",
+            "Zeile 6: Was in der Auswertung steht, wurde nicht übernommen."});
+    row("own InputBox evaluation",
+        "Dim s As String\r\ns = InputBox(\"a\")\r\n    'Auswertung\r\n    If StrPtr(s) = 0 then\r\n"
+        "        'Abbrechen\r\n    ElseIf s = \"\" then\r\n        'leere Eingabe\r\n    Else\r\n"
+        "        'Eingabe\r\n    End if",
+        {});
+    row("InputBox evaluation without Dim",
+        "s = InputBox(\"a\")\r\n    'Auswertung\r\n    If StrPtr(s) = 0 then\r\n"
+        "        'Abbrechen\r\n    ElseIf s = \"\" then\r\n        'leere Eingabe\r\n    Else\r\n"
+        "        'Eingabe\r\n    End if",
+        {"Zeile 1: Die Variable s wurde nicht übernommen.",
+            "Zeilen 2, 4, 6, 8: Die Kommentare wurden nicht übernommen.",
+            "Zeilen 3, 5, 7, 9: Die weiteren Anweisungen wurden nicht übernommen."});
 }
 
 void TestCodeReader::notes()

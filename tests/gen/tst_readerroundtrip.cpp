@@ -1,3 +1,5 @@
+#include "FormFixtures.h"
+#include "GenFixtures.h"
 #include "gen/CodeReader.h"
 #include "gen/Generator.h"
 
@@ -13,6 +15,9 @@ class TestReaderRoundTrip : public QObject {
     Q_OBJECT
 private slots:
     void randomForms();
+    void answerForms_data();
+    void answerForms();
+    void randomAnswerForms();
 };
 
 namespace {
@@ -163,6 +168,109 @@ void TestReaderRoundTrip::randomForms()
         if (const auto *error = std::get_if<ReadError>(&read))
             QFAIL(qPrintable(where + QStringLiteral("\n") + error->text()));
         // Nothing of what Parlanto writes is left out, so nothing is said about it.
+        const QStringList &notes = std::get<StatementRead>(read).notes;
+        QVERIFY2(notes.isEmpty(), qPrintable(where + QStringLiteral("\nnotes:\n") + notes.join(u'\n')));
+        std::get<StatementRead>(read).settings.applyTo(other);
+        const QString regenerated = *generateCode(other).code;
+        QVERIFY2(regenerated == code, qPrintable(where + QStringLiteral("\nregenerated:\n") + regenerated));
+    }
+}
+
+// The forms that keep the answer, and their counterparts without it, read back into a form whose
+// two switches say the opposite: each comes back set as the code says, and nothing is said.
+void TestReaderRoundTrip::answerForms_data()
+{
+    QTest::addColumn<BoxSettings>("form");
+    for (int button = 0; button <= 5; ++button) {
+        for (int selectCase = 0; selectCase <= 1; ++selectCase) {
+            for (int stringCode = 0; stringCode <= 1; ++stringCode) {
+                QTest::addRow("buttons %d, %s, %s", button, selectCase ? "Select Case" : "If block",
+                    stringCode ? "string code" : "numeric code")
+                    << changed(msgBoxBase(), [&](BoxSettings &s) {
+                           s.Option_Button = button;
+                           s.Check_IfThen = 1;
+                           s.Check_Komplett = 1;
+                           s.Check_SelectCase = selectCase;
+                           s.MsgBox_Codelaenge = stringCode;
+                           s.txt_Dim = QStringLiteral("Antwort");
+                       });
+            }
+        }
+    }
+    const QString positions[][2] = {{"", ""}, {"1000", ""}, {"", "2000"}, {"1000", "2000"}};
+    for (int kind = 0; kind <= 10; ++kind) {
+        for (const auto &position : positions) {
+            for (int variable = 0; variable <= 1; ++variable) {
+                QTest::addRow("default kind %d, x '%s', y '%s', %s", kind, qPrintable(position[0]),
+                    qPrintable(position[1]), variable ? "variable" : "plain")
+                    << changed(inputBoxBase(), [&](BoxSettings &s) {
+                           s.Option_Default = kind;
+                           s.Text_Vorgabe = QStringLiteral("Gast");
+                           s.txt_XPos = position[0];
+                           s.txt_YPos = position[1];
+                           s.Check_InputVariable = variable;
+                           s.txt_Dim = QStringLiteral("sName");
+                       });
+            }
+        }
+    }
+    QTest::addRow("variable without title, name X") << changed(inputBoxBase(), [](BoxSettings &s) {
+        s.Check_Title = 1;
+        s.Check_InputVariable = 1;
+        s.txt_Dim = QString();
+    });
+}
+
+void TestReaderRoundTrip::answerForms()
+{
+    QFETCH(BoxSettings, form);
+    const QString code = *generateCode(form).code;
+    const auto read = readCode(code);
+    if (const auto *error = std::get_if<ReadError>(&read))
+        QFAIL(qPrintable(code + QStringLiteral("\n") + error->text()));
+    const StatementRead &result = std::get<StatementRead>(read);
+    QVERIFY2(result.notes.isEmpty(), qPrintable(result.notes.join(u'\n')));
+
+    BoxSettings other = contrastingForm();
+    other.Check_SelectCase = isSet(form.Check_SelectCase) ? 0 : 1;
+    other.Check_InputVariable = isSet(form.Check_InputVariable) ? 0 : 1;
+    result.settings.applyTo(other);
+    QCOMPARE(*generateCode(other).code, code);
+    if (form.SSTab == 0)
+        QCOMPARE(other.Check_SelectCase, form.Check_SelectCase);
+    else
+        QCOMPARE(other.Check_InputVariable, form.Check_InputVariable);
+}
+
+// Random forms as above, with either switch set in half of them.
+void TestReaderRoundTrip::randomAnswerForms()
+{
+    bool fixed = false;
+    const quint32 seed = quint32(qEnvironmentVariableIntValue("PARLANTO_SEED", &fixed));
+    const quint32 runSeed = fixed ? seed : QRandomGenerator::global()->generate();
+    FormMaker maker(runSeed);
+    QRandomGenerator coin(runSeed);
+    qInfo("seed %u", runSeed);
+
+    for (int n = 0; n < caseCount; ++n) {
+        BoxSettings form = maker.form();
+        form.Check_SelectCase = int(coin.bounded(2));
+        form.Check_InputVariable = int(coin.bounded(2));
+        BoxSettings other = maker.form();
+        other.Check_SelectCase = int(coin.bounded(2));
+        other.Check_InputVariable = int(coin.bounded(2));
+        const QString code = *generateCode(form).code;
+
+        const auto read = readCode(code);
+        const QString where = QStringLiteral("seed %1, case %2 (%3, SelectCase %4, InputVariable %5)\n%6")
+                                  .arg(runSeed)
+                                  .arg(n)
+                                  .arg(describe(form))
+                                  .arg(form.Check_SelectCase)
+                                  .arg(form.Check_InputVariable)
+                                  .arg(code);
+        if (const auto *error = std::get_if<ReadError>(&read))
+            QFAIL(qPrintable(where + QStringLiteral("\n") + error->text()));
         const QStringList &notes = std::get<StatementRead>(read).notes;
         QVERIFY2(notes.isEmpty(), qPrintable(where + QStringLiteral("\nnotes:\n") + notes.join(u'\n')));
         std::get<StatementRead>(read).settings.applyTo(other);

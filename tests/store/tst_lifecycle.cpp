@@ -57,6 +57,7 @@ Values rememberedValues()
         {"Check_vbMsgBoxRight", "1"},
         {"Check_RightToLeft", "1"},
         {"Check_Komplett", "1"},
+        {"Check_SelectCase", "1"},
         {"Option_Default", "5"},
         {"txt_Context", "42"},
         {"txt_Helpfile", " hilfe.chm "},
@@ -74,6 +75,7 @@ Values rememberedValues()
         {"HelpButton", "1"},
         {"XPos", "-12"},
         {"YPos", "300"},
+        {"Check_InputVariable", "1"},
     };
 }
 
@@ -95,6 +97,8 @@ QStringList rememberedState()
         "Check_Title=1",
         "Check_IfThen=1",
         "Check_Help=1",
+        "Check_SelectCase=1",
+        "Check_InputVariable=1",
         "txt_Dim=[Antwort]",
         "txt_Context=[42]",
         "txt_Helpfile=[ hilfe.chm ]",
@@ -134,6 +138,8 @@ QStringList fixedState()
         "Check_Title=0",
         "Check_IfThen=0",
         "Check_Help=0",
+        "Check_SelectCase=0",
+        "Check_InputVariable=0",
         "txt_Dim=[Ergebnis]",
         "txt_Context=[]",
         "txt_Helpfile=[]",
@@ -446,9 +452,10 @@ void TestLifecycle::resetWhileRememberedThenClose()
                 {"Option_Button=0", "Option_Symbol=0", "Option_Standartfläche=0",
                     "Option_InputBoxBedingung=0", "Option_Norm=6", "Check_vbMsgBoxRight=0",
                     "Check_RightToLeft=0", "Check_Komplett=0", "Check_Title=0", "Check_IfThen=0",
-                    "Check_Help=0", "txt_Dim=[Ergebnis]", "Text_Titel=[Hallo Welt]",
-                    "Text_MSGBOX=[Hallo Welt]", "Text_Vorgabe=[]", "Text_Bedinung=[]", "txt_XPos=[]",
-                    "txt_YPos=[]", "Combo_Enter=1", "preview=0", "titles=[]"}));
+                    "Check_Help=0", "Check_SelectCase=0", "Check_InputVariable=0", "txt_Dim=[Ergebnis]",
+                    "Text_Titel=[Hallo Welt]", "Text_MSGBOX=[Hallo Welt]", "Text_Vorgabe=[]",
+                    "Text_Bedinung=[]", "txt_XPos=[]", "txt_YPos=[]", "Combo_Enter=1", "preview=0",
+                    "titles=[]"}));
         const QStringList &log = window.log();
         QVERIFY(log.indexOf(QStringLiteral("tab 0")) < log.indexOf(QStringLiteral("focus title")));
         QCOMPARE(stored(store, "Option"), QStringLiteral("<missing>"));

@@ -57,6 +57,8 @@ BoxSettings formOf(const FakeWindow &window)
     s.Text_Vorgabe = window.text(TextField::Text_Vorgabe);
     s.txt_XPos = window.text(TextField::txt_XPos);
     s.txt_YPos = window.text(TextField::txt_YPos);
+    s.Check_SelectCase = window.check(CheckBox::Check_SelectCase);
+    s.Check_InputVariable = window.check(CheckBox::Check_InputVariable);
     return s;
 }
 
@@ -105,6 +107,13 @@ void TestReadBack::takesTheStatement_data()
         {"InputBox kind", "InputBox \"a\", , Date, , 5"},
         {"InputBox If own value", "If InputBox(\"a\") <> \"abc\" Then"},
         {"InputBox assignment", "Name = InputBox(\"Ihr Name?\")"},
+        {"MsgBox complete as Select Case",
+            "Dim A As VbMsgBoxResult \r\nA = MsgBox (\"a\", vbOKOnly)\r\n    'Auswertung\r\n"
+            "    Select Case A\r\n    Case vbOK\r\n\r\n    End Select"},
+        {"InputBox answer in a variable",
+            "Dim s As String\r\ns = InputBox(\"a\", , \"v\")\r\n    'Auswertung\r\n"
+            "    If StrPtr(s) = 0 then\r\n        'Abbrechen\r\n    ElseIf s = \"\" then\r\n"
+            "        'leere Eingabe\r\n    Else\r\n        'Eingabe\r\n    End if"},
     };
     for (const auto &[name, code] : statements) {
         QTest::addRow("%s, first start", name) << QString::fromUtf8(code) << false;

@@ -71,6 +71,8 @@ inline QStringList differences(const BoxSettings &a, const BoxSettings &b)
     PARLANTO_COMPARE_FIELD(Text_Vorgabe)
     PARLANTO_COMPARE_FIELD(txt_XPos)
     PARLANTO_COMPARE_FIELD(txt_YPos)
+    PARLANTO_COMPARE_FIELD(Check_SelectCase)
+    PARLANTO_COMPARE_FIELD(Check_InputVariable)
 #undef PARLANTO_COMPARE_FIELD
     return names;
 }

@@ -30,6 +30,7 @@ inline void putForm(WindowControls &window, const BoxSettings &form)
     option(OptionGroup::Option_Norm, form.Option_Norm);
     window.setText(TextField::Text_Bedinung, form.Text_Bedinung);
     window.setCheck(CheckBox::Check_Komplett, form.Check_Komplett);
+    window.setCheck(CheckBox::Check_SelectCase, form.Check_SelectCase);
     window.setMenuChecked(
         form.MsgBox_Codelaenge ? MenuItem::MsgBox_Codelaenge0 : MenuItem::MsgBox_Codelaenge1, true);
     window.selectOption(OptionGroup::Option_MsgBox, form.MsgBox_Codelaenge ? 0 : 1);
@@ -37,5 +38,6 @@ inline void putForm(WindowControls &window, const BoxSettings &form)
     window.setText(TextField::Text_Vorgabe, form.Text_Vorgabe);
     window.setText(TextField::txt_XPos, form.txt_XPos);
     window.setText(TextField::txt_YPos, form.txt_YPos);
+    window.setCheck(CheckBox::Check_InputVariable, form.Check_InputVariable);
     window.selectTab(form.SSTab);
 }

@@ -10,8 +10,8 @@
 #include <vector>
 
 // Dialogs that record what they are asked to show and answer at once: OK to a message box,
-// "answer" to an input box. Each call also notes what txt_Ergebnis(0) of the parent held at that
-// moment, so a test can tell whether the code was written before or after the dialog.
+// "answer" to an input box, unless a test chose other answers. Each call also notes what txt_Ergebnis(0) of
+// the parent held at that moment, so a test can tell whether the code was written before or after the dialog.
 class RecordingDialogs : public VbDialogs {
 public:
     using Call = std::variant<MsgBoxCall, InputBoxCall>;
@@ -20,13 +20,13 @@ public:
     {
         calls.emplace_back(call);
         resultsWhenShown.push_back(resultText(parent));
-        return 1;
+        return msgBoxAnswer;
     }
     std::optional<QString> inputBox(QWidget *parent, const InputBoxCall &call) override
     {
         calls.emplace_back(call);
         resultsWhenShown.push_back(resultText(parent));
-        return QStringLiteral("answer");
+        return inputBoxAnswer;
     }
 
     std::vector<MsgBoxCall> msgBoxes() const { return callsOf<MsgBoxCall>(); }
@@ -34,6 +34,8 @@ public:
 
     std::vector<Call> calls;
     QStringList resultsWhenShown;
+    int msgBoxAnswer = 1; // vbOK
+    std::optional<QString> inputBoxAnswer = QStringLiteral("answer"); // nothing: Cancel
 
 private:
     template <typename T> std::vector<T> callsOf() const

@@ -2,8 +2,7 @@
 // it saves at once, the enabling and colour rules, the digit filter, the blank removal of the
 // variable name, the code form pair and the limit of the prompt box.
 
-#include "ModalAnswer.h"
-#include "WindowFixture.h"
+#include "ResetAnswer.h"
 #include "ui/widgets/Palette.h"
 #include "ui/window/ButtonSetPreview.h"
 
@@ -19,37 +18,6 @@
 
 using WindowStep = std::function<void(WindowFixture &)>;
 
-namespace {
-
-// Chooses "Rücksetzen" and answers its question with the button of that caption; the question's
-// text, icon and buttons as they were shown.
-struct ResetQuestion {
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QStringList buttons;
-    QString defaultButton;
-};
-ResetQuestion resetAnswering(WindowFixture &f, const QString &answer)
-{
-    ResetQuestion seen;
-    answerModal<QMessageBox>(
-        [&](QMessageBox *box) {
-            seen.text = box->text();
-            seen.icon = box->icon();
-            for (QAbstractButton *button : box->buttons())
-                seen.buttons << button->text();
-            if (box->defaultButton())
-                seen.defaultButton = box->defaultButton()->text();
-            for (QAbstractButton *button : box->buttons()) {
-                if (button->text() == answer)
-                    button->click();
-            }
-        },
-        [&f] { f.action("Menü_Reset")->trigger(); });
-    return seen;
-}
-
-} // namespace
 Q_DECLARE_METATYPE(WindowStep)
 using InsertStep = std::function<bool(QLineEdit *, const QString &)>; // false: not on this platform
 Q_DECLARE_METATYPE(InsertStep)

@@ -440,12 +440,14 @@ void TestMainWindow::rememberedRestartKeepsEveryField()
     f.option("Option_Default(9)")->click();
     typeInto(f.lineEdit("txt_XPos"), QStringLiteral("1440"));
     typeInto(f.lineEdit("txt_YPos"), QStringLiteral("--"));
+    f.checkBox("Check_InputVariable")->click();
     f.tabs()->setCurrentIndex(2);
     f.checkBox("Check_IfThen")->click();
     f.option("Option_InputBoxBedingung(5)")->click();
     f.option("Option_Norm(6)")->click();
     typeInto(f.lineEdit("Text_Bedinung"), QStringLiteral("Ja"));
     f.checkBox("Check_Komplett")->click();
+    f.checkBox("Check_SelectCase")->click();
     f.lineEdit("txt_Dim")->selectAll();
     typeInto(f.lineEdit("txt_Dim"), QStringLiteral("Wahl X"));
     f.tabs()->setCurrentIndex(4);

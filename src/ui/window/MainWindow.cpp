@@ -263,10 +263,12 @@ void MainWindow::nameForScreenReaders()
 // ---- Reactions -------------------------------------------------------------------------------
 
 // Each reaction runs the control's own step, if it has one, and ends as the table of control
-// reactions says: saving at once, regenerating.
+// reactions says: saving at once, regenerating. Any change of the form forgets what the last test
+// returned.
 
 void MainWindow::optionReaction(OptionGroup group, int index)
 {
+    m_ui->lbl_Rückgabe->clear();
     switch (group) {
     case OptionGroup::Option_MsgBox:
         codeFormReaction(index);
@@ -292,6 +294,7 @@ void MainWindow::optionReaction(OptionGroup group, int index)
 
 void MainWindow::checkReaction(CheckBox box)
 {
+    m_ui->lbl_Rückgabe->clear();
     switch (box) {
     case CheckBox::Check_Title:
         titleSwitchReaction();
@@ -306,6 +309,10 @@ void MainWindow::checkReaction(CheckBox box)
     case CheckBox::Check_RightToLeft:
         refreshPreview();
         break;
+    case CheckBox::Check_Komplett:
+    case CheckBox::Check_InputVariable:
+        answerFormsReaction();
+        break;
     default:
         break;
     }
@@ -314,6 +321,7 @@ void MainWindow::checkReaction(CheckBox box)
 
 void MainWindow::textReaction(TextField field)
 {
+    m_ui->lbl_Rückgabe->clear();
     if (field == TextField::txt_Dim)
         removeBlanksFromName();
     ControlReactions::finish(m_store, *this, field, 0);
@@ -321,6 +329,7 @@ void MainWindow::textReaction(TextField field)
 
 void MainWindow::enterReaction()
 {
+    m_ui->lbl_Rückgabe->clear();
     ControlReactions::finish(m_store, *this, DropDownList::Combo_Enter, enterPosition());
 }
 
@@ -364,7 +373,6 @@ void MainWindow::refreshPreview()
 void MainWindow::runIfThenReaction()
 {
     const bool on = isSet(check(CheckBox::Check_IfThen));
-    m_ui->txt_Dim->setEnabled(on);
     // The operator group has one member fewer than the value group; its missing seventh member
     // is simply passed over.
     const QButtonGroup *operators = m_tables->group(OptionGroup::Option_InputBoxBedingung);
@@ -381,13 +389,23 @@ void MainWindow::runIfThenReaction()
             Palette::setBackground(m_ui->Text_Bedinung, Palette::white());
         }
         m_ui->Check_Komplett->setEnabled(true);
-        Palette::setBackground(m_ui->txt_Dim, Palette::white());
     } else {
         m_ui->Text_Bedinung->setEnabled(false);
         Palette::setBackground(m_ui->Text_Bedinung, palette().color(QPalette::Window));
         m_ui->Check_Komplett->setEnabled(false);
-        Palette::setBackground(m_ui->txt_Dim, palette().color(QPalette::Window));
     }
+    answerFormsReaction();
+}
+
+void MainWindow::answerFormsReaction()
+{
+    // The variable's name is wanted by the condition and by the InputBox answer in a variable;
+    // Select Case is a way of writing the complete form and goes with it.
+    const bool named = isSet(check(CheckBox::Check_IfThen)) || isSet(check(CheckBox::Check_InputVariable));
+    m_ui->txt_Dim->setEnabled(named);
+    Palette::setBackground(m_ui->txt_Dim, named ? Palette::white() : palette().color(QPalette::Window));
+    m_ui->Check_SelectCase->setEnabled(
+        isSet(check(CheckBox::Check_IfThen)) && isSet(check(CheckBox::Check_Komplett)));
 }
 
 void MainWindow::normReaction(int index)
@@ -439,6 +457,8 @@ void MainWindow::removeBlanksFromName()
 
 void MainWindow::SetzeMSGBOX(bool MSGBOX_Mel)
 {
+    // What the last test returned belongs to the form it was shown for.
+    m_ui->lbl_Rückgabe->clear();
     const BoxSettings settings = snapshot();
     const GeneratedCode generated = generateCode(settings);
     if (generated.txt_Dim != settings.txt_Dim)
@@ -452,19 +472,22 @@ void MainWindow::SetzeMSGBOX(bool MSGBOX_Mel)
 
     std::optional<VbError> pending;
     if (MSGBOX_Mel) {
-        // The answer to the test dialog is of no interest; the code stays as it was built.
+        // The answer to the test dialog is shown as the code would receive it; the code stays as
+        // it was built.
         if (settings.SSTab == 1) {
             const auto call = inputBoxTestCall(settings, QDateTime::currentDateTime(), QLocale::system());
             if (const auto *error = std::get_if<VbError>(&call))
                 pending = *error;
             else
-                m_dialogs->inputBox(this, std::get<InputBoxCall>(call));
+                m_ui->lbl_Rückgabe->setText(
+                    returnedByInputBox(m_dialogs->inputBox(this, std::get<InputBoxCall>(call))));
         } else {
             const auto call = msgBoxTestCall(settings);
             if (const auto *error = std::get_if<VbError>(&call))
                 pending = *error;
             else
-                m_dialogs->msgBox(this, std::get<MsgBoxCall>(call));
+                m_ui->lbl_Rückgabe->setText(
+                    returnedByMsgBox(m_dialogs->msgBox(this, std::get<MsgBoxCall>(call))));
         }
     }
 

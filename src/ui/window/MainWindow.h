@@ -90,6 +90,7 @@ private:
     // The controls' own steps; the table of control reactions adds saving and regenerating.
     void codeFormReaction(int index); // the menu pair MsgBox_Codelaenge, whole
     void titleSwitchReaction();
+    void answerFormsReaction(); // the variable's name and Select Case follow the forms that use them
     void helpFieldsReaction();
     void defaultKindReaction(int index);
     void normReaction(int index);

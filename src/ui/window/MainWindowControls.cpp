@@ -51,11 +51,13 @@ BoxSettings MainWindow::snapshot() const
     s.Option_Norm = selectedOption(OptionGroup::Option_Norm);
     s.Text_Bedinung = m_ui->Text_Bedinung->text();
     s.Check_Komplett = check(CheckBox::Check_Komplett);
+    s.Check_SelectCase = check(CheckBox::Check_SelectCase);
     s.MsgBox_Codelaenge = menuChecked(MenuItem::MsgBox_Codelaenge0);
     s.Option_Default = selectedOption(OptionGroup::Option_Default);
     s.Text_Vorgabe = m_ui->Text_Vorgabe->text();
     s.txt_XPos = m_ui->txt_XPos->text();
     s.txt_YPos = m_ui->txt_YPos->text();
+    s.Check_InputVariable = check(CheckBox::Check_InputVariable);
     return s;
 }
 
