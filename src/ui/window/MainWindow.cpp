@@ -5,6 +5,7 @@
 #include "gen/VbConstants.h"
 #include "store/ControlReactions.h"
 #include "store/Lifecycle.h"
+#include "store/NotesFile.h"
 #include "store/StoreLog.h"
 #include "store/StoreNotice.h"
 #include "ui/about/InfoActions.h"
@@ -23,8 +24,10 @@
 #include "ui_MainWindow.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDir>
 #include <QLocale>
 #include <QPointer>
 #include <QScreen>
@@ -34,6 +37,17 @@ namespace {
 
 // The client area below the menu bar, 7470 x 7620 twips.
 constexpr QSize clientSize(498, 508);
+
+// Unticked, the switch says what the next close does with the notes and where they are then.
+void explainNotesRemoval(QCheckBox &keepNotes)
+{
+    const QString notes = QDir::toNativeSeparators(NotesFile::path());
+    keepNotes.setToolTip(keepNotes.checkState() != Qt::Unchecked || notes.isEmpty()
+            ? QString()
+            : MainWindow::tr("Beim nächsten Beenden werden die Notizen entfernt: %1 kommt in den Papierkorb "
+                             "und lässt sich von dort wiederherstellen.")
+                  .arg(notes));
+}
 
 } // namespace
 
@@ -73,6 +87,7 @@ MainWindow::MainWindow(std::unique_ptr<VbDialogs> dialogs, QWidget *parent)
 
     // The window's load reaction.
     Lifecycle::startUp(m_store, *this);
+    explainNotesRemoval(*m_ui->Check_Memory);
     focusTitle(); // so that typing goes into the title at once, as after a reset
 }
 
@@ -264,6 +279,9 @@ void MainWindow::checkReaction(CheckBox box)
         break;
     case CheckBox::Check_Help:
         helpFieldsReaction();
+        break;
+    case CheckBox::Check_Memory:
+        explainNotesRemoval(*m_ui->Check_Memory);
         break;
     default:
         break;
