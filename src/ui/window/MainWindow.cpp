@@ -140,6 +140,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
             saved = notesKeeper().save(*this);
             break;
         case SaveProblemBoxes::CloseAnswer::Cancel:
+            // A signal that ends the program while the question is open closes the question too:
+            // no one answered, so the failure goes to standard error as for any unattended end.
+            if (m_unattended)
+                continue;
             event->ignore();
             return;
         case SaveProblemBoxes::CloseAnswer::QuitWithoutSaving:
