@@ -334,7 +334,7 @@ void TestNotesKeeping::uncheckedSwitchSaysWhereNotesGo()
     keep->setChecked(false);
     QCOMPARE(keep->toolTip(),
         QStringLiteral(
-            "Beim nächsten Beenden werden die Notizen entfernt: %1 kommt in den Papierkorb und lässt "
+            "Beim nächsten Beenden werden die Notizen entfernt:\n%1 kommt in den Papierkorb und lässt "
             "sich von dort wiederherstellen.")
             .arg(QDir::toNativeSeparators(home.notesFile())));
     window->close();

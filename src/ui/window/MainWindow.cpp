@@ -44,7 +44,7 @@ void explainNotesRemoval(QCheckBox &keepNotes)
     const QString notes = QDir::toNativeSeparators(NotesFile::path());
     keepNotes.setToolTip(keepNotes.checkState() != Qt::Unchecked || notes.isEmpty()
             ? QString()
-            : MainWindow::tr("Beim nächsten Beenden werden die Notizen entfernt: %1 kommt in den Papierkorb "
+            : MainWindow::tr("Beim nächsten Beenden werden die Notizen entfernt:\n%1 kommt in den Papierkorb "
                              "und lässt sich von dort wiederherstellen.")
                   .arg(notes));
 }
