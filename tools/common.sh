@@ -6,7 +6,7 @@ PACKAGES=(
   cmake g++ make
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
   libbenchmark-dev
-  xvfb xauth xdotool xclip openbox
+  xvfb xauth xdotool xclip openbox x11-utils libxcb1-dev
   fonts-liberation fonts-dejavu-core
   desktop-file-utils dpkg-dev
 )

@@ -4,6 +4,8 @@
 
 namespace {
 
+const QByteArray utf8Mark("\xEF\xBB\xBF");
+
 // UTF-8 as it stands: a U+FEFF at the start is a character of the text, not a mark.
 QString fromUtf8(QByteArrayView bytes)
 {
@@ -209,23 +211,28 @@ std::optional<QString> fromTypedForm(const QString &text)
 
 IniFile::IniFile(const QByteArray &bytes)
 {
+    // Editors on Windows put a byte-order mark before the first header; it stays where it is.
     qsizetype start = 0;
+    if (bytes.startsWith(utf8Mark)) {
+        m_mark = utf8Mark;
+        start = utf8Mark.size();
+    }
+    // A line ends in LF, CR LF or a lone CR (as old Mac editors write), and keeps its own ending.
     while (start < bytes.size()) {
-        const qsizetype lf = bytes.indexOf('\n', start);
-        const qsizetype end = lf < 0 ? bytes.size() : lf;
-        Line line{bytes.mid(start, end - start), lf < 0 ? QByteArray() : QByteArray("\n")};
-        if (line.text.endsWith('\r')) {
-            line.text.chop(1);
-            line.ending.prepend('\r');
-        }
-        m_lines.append(line);
-        start = end + 1;
+        qsizetype end = start;
+        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r')
+            ++end;
+        qsizetype endingLength = end < bytes.size() ? 1 : 0;
+        if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n')
+            endingLength = 2;
+        m_lines.append(Line{bytes.mid(start, end - start), bytes.mid(end, endingLength)});
+        start = end + endingLength;
     }
 }
 
 QByteArray IniFile::bytes() const
 {
-    QByteArray result;
+    QByteArray result = m_mark;
     for (const Line &line : m_lines)
         result += line.text + line.ending;
     return result;
@@ -252,7 +259,9 @@ IniFile::Parsed IniFile::parse(const Line &line)
 
 QByteArray IniFile::newLineEnding() const
 {
-    return !m_lines.isEmpty() && m_lines.front().ending == "\r\n" ? QByteArray("\r\n") : QByteArray("\n");
+    // New lines end as the file's first line does.
+    return !m_lines.isEmpty() && !m_lines.front().ending.isEmpty() ? m_lines.front().ending
+                                                                   : QByteArray("\n");
 }
 
 bool IniFile::hasSection(const QString &section) const

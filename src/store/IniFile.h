@@ -10,7 +10,9 @@
 // byte. Values are written in the escaped form Qt's INI files use (so files of earlier versions
 // and of other programs read alike), and read back from it; a value with a backslash that starts
 // none of those escapes was typed by hand and is taken as it stands ("C:\Hilfe\neu\datei.chm").
-// Blank lines around a section belong to it: removing a section takes them along.
+// Blank lines around a section belong to it: removing a section takes them along. A byte-order
+// mark at the start and the file's line breaks (LF, CR LF or CR alone) stay as they are; new lines
+// take the line break of the first line.
 class IniFile {
 public:
     explicit IniFile(const QByteArray &bytes = {});
@@ -35,7 +37,7 @@ public:
 private:
     struct Line {
         QByteArray text; // without its line break
-        QByteArray ending; // "\n", "\r\n" or empty for a last line without one
+        QByteArray ending; // "\n", "\r\n", "\r" or empty for a last line without one
     };
     enum class Kind { Header, Key, Blank, Other };
     struct Parsed {
@@ -49,5 +51,6 @@ private:
     QList<qsizetype> sectionOfLines(const QString &section) const;
     QByteArray newLineEnding() const;
 
+    QByteArray m_mark; // a UTF-8 byte-order mark before the first line, or nothing
     QList<Line> m_lines;
 };

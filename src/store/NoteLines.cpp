@@ -154,4 +154,63 @@ QString merge(const QString &stored, const QString &shown, const QString &curren
     return result;
 }
 
+QString mergeWithOutside(const QString &base, const QString &ours, const QString &theirs)
+{
+    // An empty text has no lines at all here, so that nothing is matched with it.
+    const auto lines = [](const QString &text) { return text.isEmpty() ? QList<Line>() : splitStored(text); };
+    const QList<Line> baseLines = lines(base);
+    const QList<Line> ourLines = lines(ours);
+    const QList<Line> theirLines = lines(theirs);
+
+    std::vector<bool> keptByUs(size_t(baseLines.size()), false);
+    std::vector<qsizetype> baseOfTheirs(size_t(theirLines.size()), -1);
+    // Our new lines, by the base line they follow (index + 1; 0 for the start).
+    std::vector<QList<Line>> ourAfter(size_t(baseLines.size() + 1));
+    qsizetype ourAt = 0;
+    auto ourPairs = matchLines(texts(baseLines), texts(ourLines));
+    ourPairs.append({baseLines.size(), ourLines.size()});
+    qsizetype anchor = 0;
+    for (const auto &[b, o] : ourPairs) {
+        for (; ourAt < o; ++ourAt)
+            ourAfter[size_t(anchor)].append(ourLines[ourAt]);
+        if (b < baseLines.size())
+            keptByUs[size_t(b)] = true;
+        anchor = b + 1;
+        ourAt = o + 1;
+    }
+    for (const auto &[b, t] : matchLines(texts(baseLines), texts(theirLines)))
+        baseOfTheirs[size_t(t)] = b;
+
+    QList<Line> result;
+    qsizetype anchorsDone = 0; // our lines after base lines before this one are placed
+    const auto placeOursUpTo = [&](qsizetype end) {
+        for (; anchorsDone <= end; ++anchorsDone)
+            result.append(ourAfter[size_t(anchorsDone)]);
+    };
+    for (qsizetype t = 0; t < theirLines.size(); ++t) {
+        const qsizetype b = baseOfTheirs[size_t(t)];
+        if (b < 0) {
+            result.append(theirLines[t]);
+            continue;
+        }
+        placeOursUpTo(b);
+        if (keptByUs[size_t(b)])
+            result.append(theirLines[t]);
+    }
+    placeOursUpTo(baseLines.size());
+
+    QString text;
+    for (qsizetype i = 0; i < result.size(); ++i) {
+        // The empty rest after a text's last line break is no line once more lines follow.
+        if (result[i].text.isEmpty() && result[i].ending.isEmpty() && i + 1 < result.size())
+            continue;
+        text += result[i].text;
+        if (i + 1 < result.size())
+            text += result[i].ending.isEmpty() ? QStringLiteral("\r\n") : result[i].ending;
+    }
+    if (!result.isEmpty())
+        text += result.back().ending;
+    return text;
+}
+
 } // namespace NoteLines

@@ -13,4 +13,11 @@ namespace NoteLines {
 // stored: the file's text; shown: the window's list right after loading it; current: the list now.
 QString merge(const QString &stored, const QString &shown, const QString &current);
 
+// When another program changed the file since it was loaded: base is the text both started from,
+// ours the text this run would write, theirs what the file holds now. Every line of theirs stays
+// where it is, with its own line break, except a line of base that ours removed and theirs left
+// alone; every line that ours added or changed is put in after the line of base it followed, and
+// after the lines that theirs added there. No line of either side is lost.
+QString mergeWithOutside(const QString &base, const QString &ours, const QString &theirs);
+
 } // namespace NoteLines

@@ -1,6 +1,7 @@
 #include "NotesFile.h"
 
 #include "StoreLocation.h"
+#include "StoreLog.h"
 #include "WholeFile.h"
 #include "gen/Windows1252.h"
 
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QStringDecoder>
 
 namespace NotesFile {
@@ -26,6 +28,33 @@ std::optional<QString> exactUtf8(QByteArrayView bytes)
     if (decoder.hasError() || text.toUtf8() != bytes)
         return std::nullopt;
     return text;
+}
+
+// Whether QFile::moveToTrash has a trash to move into. Under the XDG rules it falls back to the
+// home trash ($XDG_DATA_HOME/Trash), and where that cannot be made it moves the file into the
+// current folder instead; so that trash must be a folder or be made one.
+bool trashUsable()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    const QString trash
+        = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash");
+    // A trash made here is the user's alone, as the XDG rules ask.
+    if (!QFileInfo::exists(trash) && QDir().mkpath(trash))
+        QFile::setPermissions(trash, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return QDir().mkpath(trash + QStringLiteral("/files")) && QDir().mkpath(trash + QStringLiteral("/info"));
+#else
+    return true;
+#endif
+}
+
+// Why a write failed, in the user's words where the system's are not German.
+QString writeFailure(const QFileDevice &file)
+{
+    if (file.error() == QFileDevice::ResourceError)
+        return QCoreApplication::translate(
+            "NotesFile", "auf dem Datenträger ist nicht genug Speicherplatz frei (%1)")
+            .arg(file.errorString());
+    return file.errorString();
 }
 
 } // namespace
@@ -71,7 +100,7 @@ QString load(const QString &path)
     return file.outcome == WholeFile::Outcome::Complete ? decode(file.bytes).text : QString();
 }
 
-bool write(const QString &path, const QByteArray &bytes, QString *reason)
+bool write(const QString &path, const QByteArray &bytes, QString *reason, Previous previous)
 {
     const auto fail = [reason](const QString &why) {
         if (reason)
@@ -82,24 +111,65 @@ bool write(const QString &path, const QByteArray &bytes, QString *reason)
         return fail(QCoreApplication::translate("NotesFile", "es ist kein Ordner für die Notizen bekannt"));
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, and written until every byte is out: a full disk first takes part of a write and
+    // then refuses the rest with its own error, which a buffered flush would report as unknown.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail(file.errorString());
-    // commit() does not notice a write that fails while the buffer is flushed at closing (full
-    // disk, size limit), so the flush is done and checked here.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString why = file.errorString();
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0) {
+            const QString why = writeFailure(file);
+            file.cancelWriting();
+            return fail(why);
+        }
+        written += n;
+    }
+    if (previous == Previous::PutAside && !putAside(path, reason)) {
         file.cancelWriting();
-        return fail(why);
+        return false;
     }
     if (!file.commit())
-        return fail(file.errorString());
+        return fail(writeFailure(file));
     return true;
 }
 
-bool remove(const QString &path, QString *reason)
+bool remove(const QString &path, QString *reason, Previous previous)
 {
+    if (previous == Previous::PutAside)
+        return putAside(path, reason);
     QFile file(path);
     if (path.isEmpty() || file.remove() || !QFileInfo::exists(path))
+        return true;
+    if (reason)
+        *reason = file.errorString();
+    return false;
+}
+
+QString backupPath(const QString &path)
+{
+    return path + QStringLiteral(".bak");
+}
+
+bool putAside(const QString &path, QString *reason)
+{
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return true;
+    QFile file(path);
+    if (trashUsable()) {
+        QString inTrash;
+        if (QFile::moveToTrash(path, &inTrash)) {
+            if (QFileInfo(inTrash).isAbsolute())
+                return true;
+            // Qt moves the file below the current folder when it finds no trash after all.
+            QFile::rename(inTrash, path);
+        }
+    }
+    qCInfo(lcNotes).noquote() << QCoreApplication::translate(
+        "NotesFile", "Kein Papierkorb für %1 (%2); die letzte Fassung bleibt als %3 erhalten.")
+                                     .arg(QDir::toNativeSeparators(path), file.errorString(),
+                                         QDir::toNativeSeparators(backupPath(path)));
+    QFile::remove(backupPath(path));
+    if (file.rename(backupPath(path)))
         return true;
     if (reason)
         *reason = file.errorString();

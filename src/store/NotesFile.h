@@ -15,8 +15,9 @@ namespace NotesFile {
 // %APPDATA%\Made by Vaskel\Parlanto.txt. Empty when there is no place for it.
 QString path();
 
-// A larger file is not read, and left as it is.
-constexpr qint64 sizeLimit = 64 * 1024 * 1024;
+// A larger file is not read, and left as it is. The list box takes about half a second for a file
+// of this size in one single line (bench_notes); some 6 500 lines of code fit into it.
+constexpr qint64 sizeLimit = 512 * 1024;
 
 enum class Form {
     CodePage, // one byte per character, Windows-1252
@@ -36,12 +37,23 @@ QByteArray encode(const QString &text, Form preferred = Form::CodePage);
 // read completely.
 QString load(const QString &path);
 
+// Whether the old file is dropped when it is replaced or removed, or put where the user can get
+// it back.
+enum class Previous { Drop, PutAside };
+
 // Replaces the file by the bytes. The new content is written completely beside the old file
-// before it takes its place, so a failure leaves the old file as it was. False, and why in
-// reason, when the file could not be written.
-bool write(const QString &path, const QByteArray &bytes, QString *reason = nullptr);
+// before it takes its place, so a failure leaves the old file as it was (or, put aside, where
+// putAside() put it). False, and why in reason, when the file could not be written.
+bool write(const QString &path, const QByteArray &bytes, QString *reason = nullptr,
+    Previous previous = Previous::Drop);
 // False, and why in reason, when an existing file could not be removed.
-bool remove(const QString &path, QString *reason = nullptr);
+bool remove(const QString &path, QString *reason = nullptr, Previous previous = Previous::Drop);
+
+// Moves the file into the desktop's trash (on Windows the recycle bin); where there is none, it
+// becomes the backup beside it (backupPath()), which replaces an earlier backup. True when there
+// is no such file. False, and why in reason, when it could be moved neither way.
+bool putAside(const QString &path, QString *reason = nullptr);
+QString backupPath(const QString &path);
 
 // Replaces the file by the notes, or removes it when keepFile is false.
 bool save(const QString &path, const QString &notes, bool keepFile);

@@ -75,29 +75,52 @@ bool NotesKeeper::save(WindowControls &window)
         return true;
     const QString path = NotesFile::path();
     if (window.check(CheckBox::Check_Memory) == 0) {
-        if (!NotesFile::remove(path, &m_failure))
+        // Into the trash, where the user can take the deletion back.
+        if (!NotesFile::remove(path, &m_failure, NotesFile::Previous::PutAside))
             return false;
         m_loaded = false;
         return true;
     }
 
     const QString current = window.notes();
-    QByteArray bytes;
-    if (m_loaded && current == m_shown)
-        bytes = m_bytes;
-    else if (m_loaded)
-        bytes = NotesFile::encode(NoteLines::merge(m_stored.text, m_shown, current), m_stored.form);
-    else
-        bytes = NotesFile::encode(current);
-    // Unchanged and still in its place: the file stays as it is, untouched.
-    if (m_loaded && m_source == path && bytes == m_bytes && QFileInfo::exists(path))
+    // Unchanged: the file stays as it is, untouched, also when another program changed or
+    // removed it in the meantime.
+    if (m_loaded && m_source == path && current == m_shown)
         return true;
-    if (!NotesFile::write(path, bytes, &m_failure))
+    const QString ours = m_loaded ? NoteLines::merge(m_stored.text, m_shown, current) : current;
+    const NotesFile::Form form = m_loaded ? m_stored.form : NotesFile::Form::CodePage;
+    const QByteArray ourBytes = NotesFile::encode(ours, form);
+
+    // Another program may have written the file since it was loaded or last saved.
+    const WholeFile now = WholeFile::read(path, NotesFile::sizeLimit);
+    if (now.outcome == WholeFile::Outcome::Refused) {
+        m_failure = tr("die Datei %1 lässt sich nicht mehr vollständig lesen (%2)")
+                        .arg(QDir::toNativeSeparators(path), now.reason);
         return false;
+    }
+    QByteArray bytes = ourBytes;
+    const bool fromHere = m_loaded && m_source == path;
+    if (now.outcome == WholeFile::Outcome::Complete && (!fromHere || now.bytes != m_bytes)) {
+        const NotesFile::Content theirs = NotesFile::decode(now.bytes);
+        const QString base = fromHere ? m_stored.text : QString();
+        bytes = NotesFile::encode(NoteLines::mergeWithOutside(base, ours, theirs.text), theirs.form);
+        qCInfo(lcNotes).noquote() << tr("%1 wurde von einem anderen Programm geändert; die Notizen werden "
+                                        "mit dieser Fassung zusammengeführt.")
+                                         .arg(QDir::toNativeSeparators(path));
+    }
+    if (now.outcome != WholeFile::Outcome::Complete || bytes != now.bytes) {
+        // A shorter text (such as after "Liste löschen") puts the previous file into the trash.
+        const bool shorter = now.outcome == WholeFile::Outcome::Complete && bytes.size() < now.bytes.size();
+        if (!NotesFile::write(
+                path, bytes, &m_failure, shorter ? NotesFile::Previous::PutAside : NotesFile::Previous::Drop))
+            return false;
+    }
+    // What the list holds now, as the base of the next save; a file that holds more than that (the
+    // lines of another program) is merged with again.
     m_loaded = true;
     m_source = path;
-    m_bytes = bytes;
-    m_stored = NotesFile::decode(bytes);
+    m_bytes = ourBytes;
+    m_stored = NotesFile::decode(ourBytes);
     m_shown = current;
     return true;
 }

@@ -26,7 +26,9 @@ WholeFile refused(const QString &reason)
 
 QString tooLarge(qint64 limit)
 {
-    return tr("die Datei ist größer als %1 MiB").arg(limit / (1024 * 1024));
+    if (limit % (1024 * 1024) == 0)
+        return tr("die Datei ist größer als %1 MiB").arg(limit / (1024 * 1024));
+    return tr("die Datei ist größer als %1 KiB").arg(limit / 1024);
 }
 
 QString incomplete(qint64 got, qint64 size)

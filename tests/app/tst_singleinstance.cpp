@@ -7,6 +7,7 @@
 #include "ProgramRun.h"
 #include "TempHome.h"
 #include "TestFiles.h"
+#include "XServer.h"
 #include "app/WindowFront.h"
 
 #include <QApplication>
@@ -43,62 +44,6 @@ QString ownFolderName()
 {
     return QStringLiteral("parlanto-") + QString::number(::geteuid());
 }
-
-// A bare X server of the test's own (Xvfb picks a free display), for what needs real input.
-class XServer {
-public:
-    XServer()
-    {
-        m_process.start(QStringLiteral("Xvfb"),
-            {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                QStringLiteral("1024x768x24")});
-        if (!m_process.waitForStarted(5000))
-            return;
-        QByteArray number;
-        QElapsedTimer timer;
-        timer.start();
-        while (!number.endsWith('\n') && timer.elapsed() < 15000 && m_process.state() == QProcess::Running) {
-            m_process.waitForReadyRead(100);
-            number += m_process.readAllStandardOutput();
-        }
-        if (number.endsWith('\n'))
-            m_display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
-    }
-    ~XServer()
-    {
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000))
-            m_process.kill();
-        m_process.waitForFinished(5000);
-    }
-    XServer(const XServer &) = delete;
-    XServer &operator=(const XServer &) = delete;
-
-    QString display() const { return m_display; }
-
-    // Runs an X tool (xdotool, xclip) on this display; its output, or "<failed>". The bound is
-    // generous because "search --sync" waits for the window, which a sanitizer build on a busy
-    // machine may take many seconds to show.
-    QString run(const QString &tool, const QStringList &arguments) const
-    {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), m_display);
-        process.setProcessEnvironment(env);
-        process.start(tool, arguments);
-        if (!process.waitForFinished(60000)) {
-            process.kill();
-            process.waitForFinished(5000);
-            return QStringLiteral("<failed>");
-        }
-        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-    }
-
-private:
-    QProcess m_process;
-    QString m_display;
-};
 
 } // namespace
 

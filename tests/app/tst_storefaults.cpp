@@ -32,6 +32,7 @@ private slots:
     void settingsReadErrorKeepsFile();
     void staleLockDoesNotHang();
     void unsavableNotesReportedOnSignal();
+    void notesRemovedByAnotherProgramStayRemoved();
     void relativeXdgFoldersAreIgnored();
     void noHomeSavesNothing();
 };
@@ -101,6 +102,19 @@ void TestStoreFaults::unsavableNotesReportedOnSignal()
     QVERIFY(run.terminate());
     QVERIFY2(run.errors().contains(QStringLiteral("Die Notizen konnten nicht gespeichert werden: ")),
         qPrintable(run.errors()));
+}
+
+void TestStoreFaults::notesRemovedByAnotherProgramStayRemoved()
+{
+    // Not edited in this run: what another program did to the file stands.
+    TempHome home;
+    writeFile(home.settingsFile(), "[Parlanto]\nOption=True\n");
+    writeFile(home.notesFile(), "Zeile A\r\nZeile B\r\n");
+    ProgramRun run(ProgramRun::environment(home));
+    QVERIFY(run.waitForKey(home.settingsFile()));
+    QCOMPARE(QProcess::execute(QStringLiteral("rm"), {home.notesFile()}), 0);
+    QVERIFY(run.terminate());
+    QCOMPARE(fileBytes(home.notesFile()), QByteArray("<missing>"));
 }
 
 void TestStoreFaults::relativeXdgFoldersAreIgnored()

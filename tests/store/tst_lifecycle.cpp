@@ -595,13 +595,13 @@ void TestLifecycle::unrememberedRunsKeepNotes()
 void TestLifecycle::oversizedNotesFileIsLeftAlone()
 {
     TempHome home;
-    const qint64 size = 64 * 1024 * 1024 + 1;
+    const qint64 size = NotesFile::sizeLimit + 1;
     {
         QFile large(home.notesFile());
         QVERIFY(large.open(QIODevice::WriteOnly));
         QVERIFY(large.resize(size)); // sparse: takes no room on the disk
     }
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("größer als 64 MiB")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("größer als 512 KiB")));
     SettingsStore store;
     FakeWindow window(store);
     Lifecycle::startUp(store, window);

@@ -179,7 +179,7 @@ void TestNotesFile::specialFilesAreNotRead_data()
     QTest::addRow("FIFO") << "fifo";
     QTest::addRow("link to /dev/zero") << "zero";
     QTest::addRow("link to a FIFO") << "fifo link";
-    QTest::addRow("larger than 64 MiB") << "large";
+    QTest::addRow("larger than the limit") << "large";
 }
 
 void TestNotesFile::specialFilesAreNotRead()
@@ -200,7 +200,7 @@ void TestNotesFile::specialFilesAreNotRead()
     } else {
         QFile large(home.notesFile());
         QVERIFY(large.open(QIODevice::WriteOnly));
-        QVERIFY(large.resize(64 * 1024 * 1024 + 1)); // sparse: takes no room on the disk
+        QVERIFY(large.resize(NotesFile::sizeLimit + 1)); // sparse: takes no room on the disk
     }
     QCOMPARE(NotesFile::load(home.notesFile()), QString());
 #else

@@ -31,6 +31,8 @@ private slots:
     void readsWhatEarlierVersionsWrote();
     void keepsOtherLinesByteForByte();
     void deleteSectionKeepsOtherLines();
+    void foreignMarkAndLineBreaks_data();
+    void foreignMarkAndLineBreaks();
     void staleLockEndsSavingForTheRun();
     void specialSettingsFilesAreLeftAlone_data();
     void specialSettingsFilesAreLeftAlone();
@@ -191,6 +193,48 @@ void TestSettingsFile::deleteSectionKeepsOtherLines()
     QCOMPARE(fileBytes(home.settingsFile()), QByteArray("[Kalender]\na=1\n\n[Parlanto]\nButton=2\n"));
     QVERIFY(store.deleteSection(SettingsStore::application(), SettingsStore::section()));
     QCOMPARE(fileBytes(home.settingsFile()), QByteArray("[Kalender]\na=1\n"));
+}
+
+void TestSettingsFile::foreignMarkAndLineBreaks_data()
+{
+    QTest::addColumn<QByteArray>("mark");
+    QTest::addColumn<QByteArray>("ending");
+    QTest::addRow("mark, LF") << QByteArray("\xEF\xBB\xBF") << QByteArray("\n");
+    QTest::addRow("mark, CR LF") << QByteArray("\xEF\xBB\xBF") << QByteArray("\r\n");
+    QTest::addRow("CR alone") << QByteArray() << QByteArray("\r");
+    QTest::addRow("mark, CR alone") << QByteArray("\xEF\xBB\xBF") << QByteArray("\r");
+}
+
+void TestSettingsFile::foreignMarkAndLineBreaks()
+{
+    // Files of Windows and old Mac editors: read as QSettings reads them, written back with the
+    // mark and the line breaks they had.
+    QFETCH(QByteArray, mark);
+    QFETCH(QByteArray, ending);
+    const auto lines = [&](const QList<QByteArray> &texts) {
+        QByteArray bytes = mark;
+        for (const QByteArray &text : texts)
+            bytes += text + ending;
+        return bytes;
+    };
+    TempHome home;
+    writeFile(home.settingsFile(), lines({"[Parlanto]", "Title=Alt", "Button=3", "", "[Fremd]", "x=1"}));
+    QSettings qt(home.settingsFile(), QSettings::IniFormat);
+    QCOMPARE(qt.value(QStringLiteral("Parlanto/Title")).toString(), QStringLiteral("Alt"));
+
+    SettingsStore store;
+    QCOMPARE(store.read(SettingKey::Title), QStringLiteral("Alt"));
+    QCOMPARE(store.read(SettingKey::Button), QStringLiteral("3"));
+    QVERIFY(store.write(SettingKey::Title, QStringLiteral("Neu")));
+    QVERIFY(store.write(SettingKey::txt_Dim, QStringLiteral("Antwort")));
+    QCOMPARE(fileBytes(home.settingsFile()),
+        lines({"[Parlanto]", "Title=Neu", "Button=3", "txt_Dim=Antwort", "", "[Fremd]", "x=1"}));
+
+    // Our section removed and added again: the other lines keep their form.
+    QVERIFY(store.deleteSection(SettingsStore::application(), SettingsStore::section()));
+    QCOMPARE(fileBytes(home.settingsFile()), lines({"[Fremd]", "x=1"}));
+    QVERIFY(store.write(SettingKey::Button, QStringLiteral("2")));
+    QCOMPARE(fileBytes(home.settingsFile()), lines({"[Fremd]", "x=1", "", "[Parlanto]", "Button=2"}));
 }
 
 void TestSettingsFile::staleLockEndsSavingForTheRun()

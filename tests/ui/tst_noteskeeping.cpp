@@ -11,7 +11,9 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTextCursor>
 
 #ifdef Q_OS_UNIX
@@ -60,6 +62,11 @@ private slots:
     void unreadableFileIsLeftAlone();
     void failedSaveAsks_data();
     void failedSaveAsks();
+    void otherProgramsLinesSurvive_data();
+    void otherProgramsLinesSurvive();
+    void removedNotesCanBeTakenBack_data();
+    void removedNotesCanBeTakenBack();
+    void uncheckedSwitchSaysWhereNotesGo();
 };
 
 void TestNotesKeeping::closeWithoutEditKeepsBytes_data()
@@ -217,6 +224,128 @@ void TestNotesKeeping::failedSaveAsks()
     QCOMPARE(accepted, closed);
     QCOMPARE(window->isVisible(), !closed);
     QCOMPARE(fileBytes(home.notesFile()), file);
+}
+
+void TestNotesKeeping::otherProgramsLinesSurvive_data()
+{
+    // What the list starts from, what this run does to it, what another program (a real shell)
+    // does to the file meanwhile, and the file after the close.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("edit"); // "start": an "X" at the start; "end": a line at the end; "clear"
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::addRow("both add a line") << QByteArray("Zeile A\r\nZeile B\r\n") << "end"
+                                     << "printf 'Zeile von anderem Programm\\n' >> \"$1\""
+                                     << QByteArray(
+                                            "Zeile A\r\nZeile B\r\nZeile von anderem Programm\nunsere Zeile");
+    QTest::addRow("other changes another line")
+        << QByteArray("eins\r\nzwei\r\ndrei\r\n") << "start"
+        << "sed -i 's/zwei/ZWEI/' \"$1\"" << QByteArray("Xeins\r\nZWEI\r\ndrei\r\n");
+    QTest::addRow("both change the same line")
+        << QByteArray("eins\r\nzwei\r\n") << "start"
+        << "sed -i 's/eins/EINS/' \"$1\"" << QByteArray("EINS\r\nXeins\r\nzwei\r\n");
+    QTest::addRow("list cleared, other adds a line")
+        << QByteArray("eins\r\nzwei\r\n") << "clear"
+        << "printf 'neu\\r\\n' >> \"$1\"" << QByteArray("neu\r\n");
+    QTest::addRow("other removes the file") << QByteArray("eins\r\n") << "start"
+                                            << "rm \"$1\"" << QByteArray("Xeins\r\n");
+    QTest::addRow("other writes a file where there was none")
+        << QByteArray() << "end"
+        << "printf 'fremd\\r\\n' > \"$1\"" << QByteArray("fremd\r\nunsere Zeile");
+}
+
+void TestNotesKeeping::otherProgramsLinesSurvive()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, edit);
+    QFETCH(QString, other);
+    QFETCH(QByteArray, saved);
+    TempHome home;
+    remember();
+    if (!bytes.isEmpty())
+        writeFile(home.notesFile(), bytes);
+    std::unique_ptr<MainWindow> window = openWindow();
+    QTextCursor cursor(notesBox(*window)->document());
+    if (edit == u"clear") {
+        window->findChild<QPushButton *>(QStringLiteral("cmd_Löschen"))->click();
+    } else {
+        cursor.movePosition(edit == u"start" ? QTextCursor::Start : QTextCursor::End);
+        cursor.insertText(edit == u"start" ? QStringLiteral("X") : QStringLiteral("unsere Zeile"));
+    }
+    QCOMPARE(QProcess::execute(
+                 QStringLiteral("sh"), {QStringLiteral("-c"), other, QStringLiteral("sh"), home.notesFile()}),
+        0);
+    window->close();
+    QCOMPARE(fileBytes(home.notesFile()), saved);
+}
+
+void TestNotesKeeping::removedNotesCanBeTakenBack_data()
+{
+    QTest::addColumn<QString>("how"); // "unticked" or "cleared"
+    QTest::addColumn<bool>("trash"); // whether the desktop has a trash
+    QTest::addRow("switch unticked") << "unticked" << true;
+    QTest::addRow("list cleared") << "cleared" << true;
+    QTest::addRow("switch unticked, no trash") << "unticked" << false;
+    QTest::addRow("list cleared, no trash") << "cleared" << false;
+}
+
+void TestNotesKeeping::removedNotesCanBeTakenBack()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, trash);
+    TempHome home;
+    // The home on the notes' own disk, so the trash is the one of XDG_DATA_HOME (not one at the top
+    // of another disk).
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.dataPath()));
+    const auto restoreHome = qScopeGuard([&] { qputenv("HOME", oldHome); });
+    remember();
+    const QByteArray old = "alte Notiz\r\nnoch eine\r\n";
+    writeFile(home.notesFile(), old);
+    // A file where the trash belongs: the desktop has none here.
+    if (!trash)
+        writeFile(home.dataPath() + QStringLiteral("/Trash"), "");
+    std::unique_ptr<MainWindow> window = openWindow();
+    if (how == u"unticked")
+        window->findChild<QCheckBox *>(QStringLiteral("Check_Memory"))->setChecked(false);
+    else
+        window->findChild<QPushButton *>(QStringLiteral("cmd_Löschen"))->click();
+    window->close();
+
+    QCOMPARE(fileBytes(home.notesFile()), how == u"unticked" ? QByteArray("<missing>") : QByteArray());
+    if (trash) {
+        QCOMPARE(fileBytes(home.dataPath() + QStringLiteral("/Trash/files/Parlanto.txt")), old);
+        const QByteArray info
+            = fileBytes(home.dataPath() + QStringLiteral("/Trash/info/Parlanto.txt.trashinfo"));
+        QVERIFY2(info.contains("Path=" + QFile::encodeName(home.notesFile())), info.constData());
+    } else {
+        QCOMPARE(fileBytes(home.notesFile() + QStringLiteral(".bak")), old);
+    }
+}
+
+void TestNotesKeeping::uncheckedSwitchSaysWhereNotesGo()
+{
+    TempHome home;
+    remember();
+    std::unique_ptr<MainWindow> window = openWindow();
+    auto *keep = window->findChild<QCheckBox *>(QStringLiteral("Check_Memory"));
+    QVERIFY(keep->isChecked());
+    QCOMPARE(keep->toolTip(), QString());
+    keep->setChecked(false);
+    QCOMPARE(keep->toolTip(),
+        QStringLiteral(
+            "Beim nächsten Beenden werden die Notizen entfernt:\n%1 kommt in den Papierkorb und lässt "
+            "sich von dort wiederherstellen.")
+            .arg(QDir::toNativeSeparators(home.notesFile())));
+    window->close();
+
+    // Unticked at the next start too.
+    std::unique_ptr<MainWindow> next = openWindow();
+    keep = next->findChild<QCheckBox *>(QStringLiteral("Check_Memory"));
+    QVERIFY(!keep->isChecked());
+    QVERIFY(keep->toolTip().contains(QStringLiteral("Papierkorb")));
+    keep->setChecked(true);
+    QCOMPARE(keep->toolTip(), QString());
 }
 
 QTEST_MAIN(TestNotesKeeping)

@@ -171,6 +171,12 @@ void TestReadCodeDialog::offersTheClipboard_data()
     QTest::addRow("other text") << vb("Hallo Welt") << QString();
     QTest::addRow("a name close to it") << vb("Msg Box InputBx") << QString();
     QTest::addRow("empty clipboard") << QString() << QString();
+    // A statement and a copied table behind it: 64 KiB are offered, a byte more is not.
+    const QString statement = vb(R"(MsgBox "Tabelle")") + QStringLiteral("\n");
+    const QString atLimit = statement + QString(64 * 1024 - statement.size(), u'x');
+    QTest::addRow("64 KiB") << atLimit << atLimit;
+    QTest::addRow("64 KiB and one byte") << atLimit + u'x' << QString();
+    QTest::addRow("64 KiB in umlauts") << statement + QString(32 * 1024, u'\u00e4') << QString();
 }
 
 void TestReadCodeDialog::offersTheClipboard()

@@ -1,11 +1,10 @@
 #include "ui/dialogs/ReadCodeDialog.h"
 
+#include "ui/dialogs/ClipboardOffer.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/TextBoxBreaks.h"
 
-#include <QClipboard>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -95,12 +94,16 @@ ReadCodeDialog::ReadCodeDialog(QWidget *parent)
     layout->addWidget(m_message);
     layout->addLayout(buttons);
 
-    // The clipboard is offered when it holds a statement, selected, so that typing replaces it.
-    const QString offered = QGuiApplication::clipboard()->text();
-    if (looksLikeStatement(offered)) {
-        m_text->setPlainText(TextBoxBreaks::toWidget(offered));
+    // The clipboard is offered when it holds a statement, selected, so that typing replaces it; an
+    // answer that comes after the user typed is not.
+    auto *clipboard = new ClipboardOffer(this);
+    connect(clipboard, &ClipboardOffer::offered, this, [this](const QString &text) {
+        if (!looksLikeStatement(text) || !m_text->document()->isEmpty())
+            return;
+        m_text->setPlainText(TextBoxBreaks::toWidget(text));
         m_text->selectAll();
-    }
+    });
+    clipboard->start();
     m_text->setFocus();
 }
 

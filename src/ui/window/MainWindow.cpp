@@ -5,6 +5,7 @@
 #include "gen/VbConstants.h"
 #include "store/ControlReactions.h"
 #include "store/Lifecycle.h"
+#include "store/NotesFile.h"
 #include "store/StoreLog.h"
 #include "store/StoreNotice.h"
 #include "ui/about/InfoActions.h"
@@ -30,14 +31,31 @@
 
 #include <QAbstractItemView>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDir>
 #include <QLocale>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+
+namespace {
+
+// Unticked, the switch says what the next close does with the notes and where they are then.
+void explainNotesRemoval(QCheckBox &keepNotes)
+{
+    const QString notes = QDir::toNativeSeparators(NotesFile::path());
+    keepNotes.setToolTip(keepNotes.checkState() != Qt::Unchecked || notes.isEmpty()
+            ? QString()
+            : MainWindow::tr("Beim nächsten Beenden werden die Notizen entfernt:\n%1 kommt in den Papierkorb "
+                             "und lässt sich von dort wiederherstellen.")
+                  .arg(notes));
+}
+
+} // namespace
 
 MainWindow::MainWindow(std::unique_ptr<VbDialogs> dialogs, QWidget *parent)
     : QMainWindow(parent)
@@ -80,6 +98,7 @@ MainWindow::MainWindow(std::unique_ptr<VbDialogs> dialogs, QWidget *parent)
 
     // The window's load reaction.
     Lifecycle::startUp(m_store, *this);
+    explainNotesRemoval(*m_ui->Check_Memory);
     focusTitle(); // so that typing goes into the title at once, as after a reset
 }
 
@@ -133,6 +152,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
             saved = notesKeeper().save(*this);
             break;
         case SaveProblemBoxes::CloseAnswer::Cancel:
+            // A signal that ends the program while the question is open closes the question too:
+            // no one answered, so the failure goes to standard error as for any unattended end.
+            if (m_unattended)
+                continue;
             event->ignore();
             return;
         case SaveProblemBoxes::CloseAnswer::QuitWithoutSaving:
@@ -312,6 +335,9 @@ void MainWindow::checkReaction(CheckBox box)
     case CheckBox::Check_Komplett:
     case CheckBox::Check_InputVariable:
         answerFormsReaction();
+        break;
+    case CheckBox::Check_Memory:
+        explainNotesRemoval(*m_ui->Check_Memory);
         break;
     default:
         break;

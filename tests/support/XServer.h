@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <memory>
+
+// A bare X server of the test's own (Xvfb picks a free display), for what needs real input, real
+// window-manager actions or a real clipboard owner; with startWindowManager() also openbox, which
+// closes the active window on Alt+F4 as desktops do.
+class XServer {
+public:
+    XServer()
+    {
+        m_process.start(QStringLiteral("Xvfb"),
+            {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                QStringLiteral("1024x768x24")});
+        if (!m_process.waitForStarted(5000))
+            return;
+        QByteArray number;
+        QElapsedTimer timer;
+        timer.start();
+        while (!number.endsWith('\n') && timer.elapsed() < 15000 && m_process.state() == QProcess::Running) {
+            m_process.waitForReadyRead(100);
+            number += m_process.readAllStandardOutput();
+        }
+        if (number.endsWith('\n'))
+            m_display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+    }
+    ~XServer()
+    {
+        for (QProcess *process : {m_windowManager.get(), &m_process}) {
+            if (!process)
+                continue;
+            process->terminate();
+            if (!process->waitForFinished(5000))
+                process->kill();
+            process->waitForFinished(5000);
+        }
+    }
+    XServer(const XServer &) = delete;
+    XServer &operator=(const XServer &) = delete;
+
+    QString display() const { return m_display; }
+
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), m_display);
+        return env;
+    }
+
+    // Starts openbox on the display; false when it is missing or does not come up.
+    bool startWindowManager()
+    {
+        m_windowManager = std::make_unique<QProcess>();
+        m_windowManager->setProcessEnvironment(environment());
+        m_windowManager->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        if (!m_windowManager->waitForStarted(5000))
+            return false;
+        // Up once it has set the root window's supporting-window property.
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 30000 && m_windowManager->state() == QProcess::Running) {
+            if (run(QStringLiteral("xprop"),
+                    {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                    .contains(QStringLiteral("window id")))
+                return true;
+            m_windowManager->waitForFinished(100);
+        }
+        return false;
+    }
+
+    // Runs an X tool (xdotool, xclip) on this display; its output, or "<failed>". The bound is
+    // generous because "search --sync" waits for the window, which a sanitizer build on a busy
+    // machine may take many seconds to show.
+    QString run(const QString &tool, const QStringList &arguments) const
+    {
+        QProcess process;
+        process.setProcessEnvironment(environment());
+        process.start(tool, arguments);
+        if (!process.waitForFinished(60000)) {
+            process.kill();
+            process.waitForFinished(5000);
+            return QStringLiteral("<failed>");
+        }
+        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    }
+
+private:
+    QProcess m_process;
+    std::unique_ptr<QProcess> m_windowManager;
+    QString m_display;
+};
