@@ -5,6 +5,7 @@
 //   bench_notes [bytes [runs]]     runs everything (files of that size instead of the limit)
 //   bench_notes child              one start-up on the folders in XDG_*, prints "frame" and "hwm"
 
+#include "ProcessFigures.h"
 #include "app/Application.h"
 #include "store/NotesFile.h"
 #include "ui/dialogs/VbDialogs.h"
@@ -23,23 +24,8 @@
 
 namespace {
 
-qint64 microsSinceEpoch()
-{
-    using namespace std::chrono;
-    return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
-}
-
-long peakMemoryKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
+using ProcessFigures::microsSinceEpoch;
+using ProcessFigures::peakMemoryKb;
 
 double median(std::vector<double> values)
 {

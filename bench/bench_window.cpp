@@ -8,6 +8,7 @@
 //   bench_window                 runs everything and prints the figures
 //   bench_window child real|bare N   one start-up, prints "frame <µs since epoch>" and "hwm <kB>"
 
+#include "ProcessFigures.h"
 #include "app/Application.h"
 #include "ui/dialogs/VbDialogs.h"
 #include "ui/window/MainWindow.h"
@@ -28,23 +29,8 @@
 
 namespace {
 
-qint64 microsSinceEpoch()
-{
-    using namespace std::chrono;
-    return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
-}
-
-long peakMemoryKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
+using ProcessFigures::microsSinceEpoch;
+using ProcessFigures::peakMemoryKb;
 
 double percentile(std::vector<double> values, double p)
 {
