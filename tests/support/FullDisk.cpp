@@ -4,6 +4,8 @@
 // one fails with ENOSPC. The folder is read at every write, so a test may set it as it goes; every
 // other file is written as usual.
 
+#include "PreloadedPath.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -25,13 +27,9 @@ bool inFullFolder(int fd)
     const char *folder = std::getenv("PARLANTO_FULL_DISK_FOLDER");
     if (!folder || !*folder)
         return false;
-    char link[64];
     char target[PATH_MAX];
-    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
-    const ssize_t length = readlink(link, target, sizeof target - 1);
-    if (length < 0)
+    if (!descriptorPath(fd, target))
         return false;
-    target[length] = '\0';
     const size_t folderLength = std::strlen(folder);
     return std::strncmp(target, folder, folderLength) == 0 && target[folderLength] == '/';
 }

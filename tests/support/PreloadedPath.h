@@ -9,17 +9,21 @@
 #include <cstring>
 #include <unistd.h>
 
-inline bool isPreloadedPath(int fd, const char *variable)
+// The path a file descriptor is open on; false when it cannot be told.
+inline bool descriptorPath(int fd, char (&target)[PATH_MAX])
 {
-    const char *path = std::getenv(variable);
-    if (!path)
-        return false;
     char link[64];
-    char target[PATH_MAX];
     std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
     const ssize_t length = readlink(link, target, sizeof target - 1);
     if (length < 0)
         return false;
     target[length] = '\0';
-    return std::strcmp(target, path) == 0;
+    return true;
+}
+
+inline bool isPreloadedPath(int fd, const char *variable)
+{
+    const char *path = std::getenv(variable);
+    char target[PATH_MAX];
+    return path && descriptorPath(fd, target) && std::strcmp(target, path) == 0;
 }
