@@ -11,9 +11,10 @@ PACKAGES=(
   desktop-file-utils dpkg-dev
 )
 
+# install_missing [package...]: the packages above and the ones named.
 install_missing() {
   local missing=()
-  for p in "${PACKAGES[@]}"; do
+  for p in "${PACKAGES[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -26,7 +27,7 @@ install_missing() {
 
 # build [target...]: configures once, then builds the named targets (everything when none).
 build() {
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --preset dev >/dev/null
   local targets=()
   for t in "$@"; do targets+=(--target "$t"); done
   cmake --build build -j2 "${targets[@]}"

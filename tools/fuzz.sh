@@ -23,10 +23,8 @@ fi
 
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
-  -DPARLANTO_FUZZ=ON -DPARLANTO_BENCHMARKS=OFF -DPARLANTO_WERROR=OFF \
-  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined" >/dev/null
-cmake --build build-fuzz -j2 --target parlanto_fuzz
+cmake --preset fuzz "${launcher[@]}" >/dev/null
+cmake --build --preset fuzz
 
 mkdir -p build-fuzz/findings
 for target in build-fuzz/fuzz/fuzz_*; do
