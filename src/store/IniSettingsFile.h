@@ -19,7 +19,7 @@ public:
     bool save() override;
 
     // The largest settings file that is read; a bigger one is refused like an unreadable one.
-    static constexpr qint64 sizeLimit = 64 * 1024 * 1024;
+    static constexpr qint64 sizeLimit = qint64{64} * 1024 * 1024;
     // How long save() waits for the lock of another program.
     static constexpr int lockWaitMs = 2000;
 

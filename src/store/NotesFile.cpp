@@ -85,7 +85,7 @@ QByteArray encode(const QString &text, Form preferred)
     const auto marked = [&] { return utf8Mark + text.toUtf8(); };
     if (preferred == Form::Utf8) {
         // Exact unless the text holds a lone surrogate, which UTF-8 cannot carry.
-        const QByteArray bytes = marked();
+        QByteArray bytes = marked();
         if (decode(bytes).text == text)
             return bytes;
     }

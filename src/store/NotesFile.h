@@ -17,7 +17,7 @@ QString path();
 
 // A larger file is not read, and left as it is. The list box takes about half a second for a file
 // of this size in one single line (bench_notes); some 6 500 lines of code fit into it.
-constexpr qint64 sizeLimit = 512 * 1024;
+constexpr qint64 sizeLimit = qint64{512} * 1024;
 
 enum class Form {
     CodePage, // one byte per character, Windows-1252

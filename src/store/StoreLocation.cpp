@@ -23,7 +23,7 @@ QString absoluteVariable(const char *name)
 // else the folder below HOME.
 [[maybe_unused]] QString xdgFolder(const char *variable, const QString &testFolder, const QString &belowHome)
 {
-    if (const QString folder = absoluteVariable(variable); !folder.isEmpty())
+    if (QString folder = absoluteVariable(variable); !folder.isEmpty())
         return folder;
     if (!testRoot().isEmpty())
         return testRoot() + u'/' + testFolder;

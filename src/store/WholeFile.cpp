@@ -26,8 +26,9 @@ WholeFile refused(const QString &reason)
 
 QString tooLarge(qint64 limit)
 {
-    if (limit % (1024 * 1024) == 0)
-        return tr("die Datei ist größer als %1 MiB").arg(limit / (1024 * 1024));
+    constexpr qint64 mebibyte = qint64{1024} * 1024;
+    if (limit % mebibyte == 0)
+        return tr("die Datei ist größer als %1 MiB").arg(limit / mebibyte);
     return tr("die Datei ist größer als %1 KiB").arg(limit / 1024);
 }
 
