@@ -7,18 +7,8 @@
 #include "WholeFile.h"
 #include "WindowControls.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("NotesKeeper", text);
-}
-
-} // namespace
 
 void NotesKeeper::refuse(WindowControls &window, const QString &notice)
 {

@@ -3,6 +3,7 @@
 #include "NotesFile.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 class WindowControls;
@@ -14,6 +15,8 @@ class WindowControls;
 // completely, or that is larger than NotesFile::sizeLimit, is never written over or removed in
 // this run: the list is read-only, and the user is told why at start.
 class NotesKeeper {
+    Q_DECLARE_TR_FUNCTIONS(NotesKeeper)
+
 public:
     // Puts the file's text into the window's list. On Windows, while the file does not exist yet,
     // the notes of an earlier version's place are read instead, so they carry over.
