@@ -2,7 +2,6 @@
 
 #include "StoreLocation.h"
 #include "StoreLog.h"
-#include "WholeFile.h"
 #include "gen/Windows1252.h"
 
 #include <QCoreApplication>
@@ -94,12 +93,6 @@ QByteArray encode(const QString &text, Form preferred)
     return marked();
 }
 
-QString load(const QString &path)
-{
-    const WholeFile file = WholeFile::read(path, sizeLimit);
-    return file.outcome == WholeFile::Outcome::Complete ? decode(file.bytes).text : QString();
-}
-
 bool write(const QString &path, const QByteArray &bytes, QString *reason, Previous previous)
 {
     const auto fail = [reason](const QString &why) {
@@ -174,11 +167,6 @@ bool putAside(const QString &path, QString *reason)
     if (reason)
         *reason = file.errorString();
     return false;
-}
-
-bool save(const QString &path, const QString &notes, bool keepFile)
-{
-    return keepFile ? write(path, encode(notes)) : remove(path);
 }
 
 } // namespace NotesFile

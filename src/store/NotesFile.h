@@ -33,10 +33,6 @@ Content decode(const QByteArray &bytes);
 // The text in the preferred form when that form gives back exactly this text, else in the other.
 QByteArray encode(const QString &text, Form preferred = Form::CodePage);
 
-// The file's text, line breaks exactly as stored; the empty text when it is missing or cannot be
-// read completely.
-QString load(const QString &path);
-
 // Whether the old file is dropped when it is replaced or removed, or put where the user can get
 // it back.
 enum class Previous { Drop, PutAside };
@@ -54,8 +50,5 @@ bool remove(const QString &path, QString *reason = nullptr, Previous previous = 
 // is no such file. False, and why in reason, when it could be moved neither way.
 bool putAside(const QString &path, QString *reason = nullptr);
 QString backupPath(const QString &path);
-
-// Replaces the file by the notes, or removes it when keepFile is false.
-bool save(const QString &path, const QString &notes, bool keepFile);
 
 } // namespace NotesFile

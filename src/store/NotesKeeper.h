@@ -26,7 +26,6 @@ public:
     // failure() says why, when that did not succeed.
     bool save(WindowControls &window);
 
-    bool readOnly() const { return m_readOnly; }
     QString failure() const { return m_failure; }
 
 private:

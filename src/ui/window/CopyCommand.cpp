@@ -32,11 +32,6 @@ QString notesEntry(const QString &notes, const QString &code, const QDateTime &n
     return entry;
 }
 
-QString notesWithCode(const QString &notes, const QString &code, const QDateTime &now, const QLocale &locale)
-{
-    return notes + notesEntry(notes, code, now, locale);
-}
-
 void runCopyCommand(
     const CopyContext &context, const QString &code, const QDateTime &now, const QLocale &locale)
 {
