@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Outcome.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -39,16 +41,15 @@ enum class Previous { Drop, PutAside };
 
 // Replaces the file by the bytes. The new content is written completely beside the old file
 // before it takes its place, so a failure leaves the old file as it was (or, put aside, where
-// putAside() put it). False, and why in reason, when the file could not be written.
-bool write(const QString &path, const QByteArray &bytes, QString *reason = nullptr,
-    Previous previous = Previous::Drop);
-// False, and why in reason, when an existing file could not be removed.
-bool remove(const QString &path, QString *reason = nullptr, Previous previous = Previous::Drop);
+// putAside() put it). Failed, and why, when the file could not be written.
+Outcome write(const QString &path, const QByteArray &bytes, Previous previous = Previous::Drop);
+// Failed, and why, when an existing file could not be removed.
+Outcome remove(const QString &path, Previous previous = Previous::Drop);
 
 // Moves the file into the desktop's trash (on Windows the recycle bin); where there is none, it
 // becomes the backup beside it (backupPath()), which replaces an earlier backup. True when there
-// is no such file. False, and why in reason, when it could be moved neither way.
-bool putAside(const QString &path, QString *reason = nullptr);
+// is no such file. Failed, and why, when it could be moved neither way.
+Outcome putAside(const QString &path);
 QString backupPath(const QString &path);
 
 } // namespace NotesFile

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NotesFile.h"
+#include "Outcome.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -22,11 +23,9 @@ public:
     // the notes of an earlier version's place are read instead, so they carry over.
     void load(WindowControls &window);
 
-    // Writes the list into the file when Check_Memory is set, else removes the file. False, and
-    // failure() says why, when that did not succeed.
-    bool save(WindowControls &window);
-
-    QString failure() const { return m_failure; }
+    // Writes the list into the file when Check_Memory is set, else removes the file; failed, and
+    // why, when that did not succeed.
+    Outcome save(WindowControls &window);
 
 private:
     void refuse(WindowControls &window, const QString &notice);
@@ -37,5 +36,4 @@ private:
     QByteArray m_bytes; // that file's bytes
     NotesFile::Content m_stored; // their text
     QString m_shown; // the list as the window showed it after loading
-    QString m_failure;
 };

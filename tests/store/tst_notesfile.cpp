@@ -41,7 +41,7 @@ QString readNotes(const QString &path)
 // The list as shut-down writes a list that did not come from a file.
 bool writeNotes(const QString &path, const QString &notes)
 {
-    return NotesFile::write(path, NotesFile::encode(notes));
+    return NotesFile::write(path, NotesFile::encode(notes)).ok();
 }
 
 void writeBytes(const QString &path, const QByteArray &bytes)
