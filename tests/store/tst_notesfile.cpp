@@ -39,9 +39,9 @@ QString readNotes(const QString &path)
 }
 
 // The list as shut-down writes a list that did not come from a file.
-bool writeNotes(const QString &path, const QString &notes)
+Outcome writeNotes(const QString &path, const QString &notes)
 {
-    return NotesFile::write(path, NotesFile::encode(notes)).ok();
+    return NotesFile::write(path, NotesFile::encode(notes));
 }
 
 void writeBytes(const QString &path, const QByteArray &bytes)
@@ -277,15 +277,23 @@ void TestNotesFile::unwritablePlaceKeepsOldFile()
     // Below a plain file nothing can be created, not even by root.
     const QString blocker = home.dataPath() + QStringLiteral("/datei");
     writeBytes(blocker, "alt");
-    QVERIFY(!writeNotes(blocker + QStringLiteral("/Parlanto.txt"), QStringLiteral("neu")));
+    const Outcome below = writeNotes(blocker + QStringLiteral("/Parlanto.txt"), QStringLiteral("neu"));
+    QVERIFY(!below);
+    QVERIFY(!below.reason().isEmpty()); // the box on closing names it
     QCOMPARE(bytesOf(blocker), QByteArray("alt"));
 
     // A notes file that is a folder cannot be replaced; whatever it holds stays.
     const QString folder = home.dataPath() + QStringLiteral("/Ordner.txt");
     QVERIFY(QDir().mkpath(folder + QStringLiteral("/inhalt")));
     QVERIFY(!writeNotes(folder, QStringLiteral("neu")));
-    QVERIFY(!NotesFile::remove(folder));
+    const Outcome removed = NotesFile::remove(folder);
+    QVERIFY(!removed);
+    QVERIFY(!removed.reason().isEmpty());
     QVERIFY(QFileInfo(folder + QStringLiteral("/inhalt")).isDir());
+
+    // Without any place there is nothing to write to.
+    QCOMPARE(writeNotes(QString(), QStringLiteral("neu")).reason(),
+        QStringLiteral("es ist kein Ordner für die Notizen bekannt"));
 }
 
 void TestNotesFile::failedWriteKeepsOldFile()
@@ -300,10 +308,11 @@ void TestNotesFile::failedWriteKeepsOldFile()
     rlimit small = old;
     small.rlim_cur = 100;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool saved = writeNotes(home.notesFile(), QString(5000, u'n'));
+    const Outcome saved = writeNotes(home.notesFile(), QString(5000, u'n'));
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
     QVERIFY(!saved);
+    QVERIFY(!saved.reason().isEmpty());
     QCOMPARE(bytesOf(home.notesFile()), QByteArray("alte Notizen"));
     QCOMPARE(QDir(home.dataPath()).entryList(QDir::Files), QStringList{QStringLiteral("Parlanto.txt")});
 #else
