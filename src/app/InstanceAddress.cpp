@@ -1,6 +1,5 @@
 #include "app/InstanceAddress.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,11 +16,6 @@
 #endif
 
 namespace {
-
-[[maybe_unused]] QString tr(const char *text)
-{
-    return QCoreApplication::translate("InstanceAddress", text);
-}
 
 #ifdef Q_OS_WIN
 // The user's security identifier ("S-1-5-21-…"), the same in every session of the user and never

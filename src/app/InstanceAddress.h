@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // Where the running Parlanto of this user answers: the name of its local socket, and the lock file
@@ -9,6 +10,9 @@
 // our way. On Windows the socket is a named pipe named after the user's security identifier, open
 // to that user only.
 struct InstanceAddress {
+    Q_DECLARE_TR_FUNCTIONS(InstanceAddress)
+
+public:
     QString socketName;
     QString lockFile;
     QString problem; // why there is no safe place; socketName and lockFile are then empty

@@ -14,60 +14,78 @@ namespace {
 
 using namespace Vb;
 
+// An evaluation block for one button set, named by the set's constant so that the compiler checks
+// that a table of them follows Vb::buttonSets.
+struct Evaluation {
+    QStringView buttonSet;
+    QStringView block;
+};
+
+template <std::size_t N> constexpr bool followsButtonSets(const Evaluation (&table)[N])
+{
+    if (N != std::size(buttonSets))
+        return false;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (!sameSpelling(table[i].buttonSet, buttonSets[i].name))
+            return false;
+    }
+    return true;
+}
+
 // The evaluation block of the complete form, by Option_Button index; %1 is the result variable.
 // The block closes the call line, so it starts with ")" and a line break and ends without one.
 // clang-format off
-constexpr QStringView evaluationBlocks[] = {
-    // 0 vbOKOnly
-    u")\r\n"
-    u"    'Auswertung\r\n"
-    u"    If %1 = 1 then\r\n"
-    u"\r\n"
-    u"    End if",
-    // 1 vbOKCancel
-    u")\r\n"
-    u"    'Auswertung\r\n"
-    u"    If %1 = vbOK then\r\n"
-    u"\r\n"
-    u"    Else\r\n"
-    u"        'Exit Sub\r\n"
-    u"    End if",
-    // 2 vbAbortRetryIgnore
-    u")\r\n"
-    u"    'Auswertung\r\n"
-    u"    If %1 = vbAbort then\r\n"
-    u"        'Exit Sub\r\n"
-    u"    ElseIf %1 = vbRetry then\r\n"
-    u"\r\n"
-    u"    Else\r\n"
-    u"\r\n"
-    u"    End if",
-    // 3 vbYesNoCancel
-    u")\r\n"
-    u"    'Auswertung\r\n"
-    u"    If %1 = vbYes then\r\n"
-    u"\r\n"
-    u"    ElseIf %1 = vbNo then\r\n"
-    u"\r\n"
-    u"    Else\r\n"
-    u"        'Exit Sub\r\n"
-    u"    End if",
-    // 4 vbYesNo
-    u")\r\n"
-    u"    'Auswertung\r\n"
-    u"    If %1 = vbYes then\r\n"
-    u"\r\n"
-    u"    Else\r\n"
-    u"\r\n"
-    u"    End if",
-    // 5 vbRetryCancel
-    u")\r\n"
-    u"    'Auswertung\r\n"
-    u"    If %1 = vbRetry then\r\n"
-    u"\r\n"
-    u"    Else\r\n"
-    u"        'Exit Sub\r\n"
-    u"    End if",
+constexpr Evaluation evaluationBlocks[] = {
+    {u"vbOKOnly",
+        u")\r\n"
+        u"    'Auswertung\r\n"
+        u"    If %1 = 1 then\r\n"
+        u"\r\n"
+        u"    End if"},
+    {u"vbOKCancel",
+        u")\r\n"
+        u"    'Auswertung\r\n"
+        u"    If %1 = vbOK then\r\n"
+        u"\r\n"
+        u"    Else\r\n"
+        u"        'Exit Sub\r\n"
+        u"    End if"},
+    {u"vbAbortRetryIgnore",
+        u")\r\n"
+        u"    'Auswertung\r\n"
+        u"    If %1 = vbAbort then\r\n"
+        u"        'Exit Sub\r\n"
+        u"    ElseIf %1 = vbRetry then\r\n"
+        u"\r\n"
+        u"    Else\r\n"
+        u"\r\n"
+        u"    End if"},
+    {u"vbYesNoCancel",
+        u")\r\n"
+        u"    'Auswertung\r\n"
+        u"    If %1 = vbYes then\r\n"
+        u"\r\n"
+        u"    ElseIf %1 = vbNo then\r\n"
+        u"\r\n"
+        u"    Else\r\n"
+        u"        'Exit Sub\r\n"
+        u"    End if"},
+    {u"vbYesNo",
+        u")\r\n"
+        u"    'Auswertung\r\n"
+        u"    If %1 = vbYes then\r\n"
+        u"\r\n"
+        u"    Else\r\n"
+        u"\r\n"
+        u"    End if"},
+    {u"vbRetryCancel",
+        u")\r\n"
+        u"    'Auswertung\r\n"
+        u"    If %1 = vbRetry then\r\n"
+        u"\r\n"
+        u"    Else\r\n"
+        u"        'Exit Sub\r\n"
+        u"    End if"},
 };
 // clang-format on
 
@@ -75,65 +93,69 @@ constexpr QStringView evaluationBlocks[] = {
 // If block's branches; %1 is the result variable. Each branch holds what the If block's branch
 // holds: the commented "'Exit Sub" for Cancel or Abort, otherwise one empty line.
 // clang-format off
-constexpr QStringView selectCaseBlocks[] = {
-    // 0 vbOKOnly
-    u")\r\n"
-    u"    'Auswertung\r\n"
-    u"    Select Case %1\r\n"
-    u"    Case vbOK\r\n"
-    u"\r\n"
-    u"    End Select",
-    // 1 vbOKCancel
-    u")\r\n"
-    u"    'Auswertung\r\n"
-    u"    Select Case %1\r\n"
-    u"    Case vbOK\r\n"
-    u"\r\n"
-    u"    Case vbCancel\r\n"
-    u"        'Exit Sub\r\n"
-    u"    End Select",
-    // 2 vbAbortRetryIgnore
-    u")\r\n"
-    u"    'Auswertung\r\n"
-    u"    Select Case %1\r\n"
-    u"    Case vbAbort\r\n"
-    u"        'Exit Sub\r\n"
-    u"    Case vbRetry\r\n"
-    u"\r\n"
-    u"    Case vbIgnore\r\n"
-    u"\r\n"
-    u"    End Select",
-    // 3 vbYesNoCancel
-    u")\r\n"
-    u"    'Auswertung\r\n"
-    u"    Select Case %1\r\n"
-    u"    Case vbYes\r\n"
-    u"\r\n"
-    u"    Case vbNo\r\n"
-    u"\r\n"
-    u"    Case vbCancel\r\n"
-    u"        'Exit Sub\r\n"
-    u"    End Select",
-    // 4 vbYesNo
-    u")\r\n"
-    u"    'Auswertung\r\n"
-    u"    Select Case %1\r\n"
-    u"    Case vbYes\r\n"
-    u"\r\n"
-    u"    Case vbNo\r\n"
-    u"\r\n"
-    u"    End Select",
-    // 5 vbRetryCancel
-    u")\r\n"
-    u"    'Auswertung\r\n"
-    u"    Select Case %1\r\n"
-    u"    Case vbRetry\r\n"
-    u"\r\n"
-    u"    Case vbCancel\r\n"
-    u"        'Exit Sub\r\n"
-    u"    End Select",
+constexpr Evaluation selectCaseBlocks[] = {
+    {u"vbOKOnly",
+        u")\r\n"
+        u"    'Auswertung\r\n"
+        u"    Select Case %1\r\n"
+        u"    Case vbOK\r\n"
+        u"\r\n"
+        u"    End Select"},
+    {u"vbOKCancel",
+        u")\r\n"
+        u"    'Auswertung\r\n"
+        u"    Select Case %1\r\n"
+        u"    Case vbOK\r\n"
+        u"\r\n"
+        u"    Case vbCancel\r\n"
+        u"        'Exit Sub\r\n"
+        u"    End Select"},
+    {u"vbAbortRetryIgnore",
+        u")\r\n"
+        u"    'Auswertung\r\n"
+        u"    Select Case %1\r\n"
+        u"    Case vbAbort\r\n"
+        u"        'Exit Sub\r\n"
+        u"    Case vbRetry\r\n"
+        u"\r\n"
+        u"    Case vbIgnore\r\n"
+        u"\r\n"
+        u"    End Select"},
+    {u"vbYesNoCancel",
+        u")\r\n"
+        u"    'Auswertung\r\n"
+        u"    Select Case %1\r\n"
+        u"    Case vbYes\r\n"
+        u"\r\n"
+        u"    Case vbNo\r\n"
+        u"\r\n"
+        u"    Case vbCancel\r\n"
+        u"        'Exit Sub\r\n"
+        u"    End Select"},
+    {u"vbYesNo",
+        u")\r\n"
+        u"    'Auswertung\r\n"
+        u"    Select Case %1\r\n"
+        u"    Case vbYes\r\n"
+        u"\r\n"
+        u"    Case vbNo\r\n"
+        u"\r\n"
+        u"    End Select"},
+    {u"vbRetryCancel",
+        u")\r\n"
+        u"    'Auswertung\r\n"
+        u"    Select Case %1\r\n"
+        u"    Case vbRetry\r\n"
+        u"\r\n"
+        u"    Case vbCancel\r\n"
+        u"        'Exit Sub\r\n"
+        u"    End Select"},
 };
+// clang-format on
+static_assert(followsButtonSets(evaluationBlocks), "one If block per button set, in their order");
+static_assert(followsButtonSets(selectCaseBlocks), "one Select Case block per button set, in their order");
 
+// clang-format off
 // The evaluation after the InputBox's answer was put into the variable %1: Cancel returns a
 // string without memory (StrPtr 0), which an empty entry does not. The block closes the call line.
 constexpr QStringView inputEvaluation
@@ -154,6 +176,15 @@ QStringView entry(const T (&table)[N], const std::optional<int> &selected)
     if (!selected || *selected < 0 || *selected >= static_cast<int>(N))
         return {};
     return table[*selected];
+}
+
+// The If or Select Case block of the complete form for the button set.
+QStringView evaluationFor(const std::optional<int> &buttonSet, bool selectCase)
+{
+    const Evaluation *table = selectCase ? selectCaseBlocks : evaluationBlocks;
+    if (!buttonSet || *buttonSet < 0 || *buttonSet >= static_cast<int>(std::size(buttonSets)))
+        return {};
+    return table[*buttonSet].block;
 }
 
 // Steps 7 to 12 without the help arguments: the flag text (when asked for) and the flag number,
@@ -232,9 +263,7 @@ QString msgBoxCode(
         } else {
             Slot_Code = u"Dim " % name % u" As VbMsgBoxResult \r\n" % name % u" = MsgBox (" % Slot_Prompt;
             // The operator and compared value have no effect on the complete form.
-            const QStringView block = isSet(settings.Check_SelectCase)
-                ? entry(selectCaseBlocks, settings.Option_Button)
-                : entry(evaluationBlocks, settings.Option_Button);
+            const QStringView block = evaluationFor(settings.Option_Button, isSet(settings.Check_SelectCase));
             if (!block.isEmpty())
                 Slot_Tail = block.toString().arg(name);
         }
@@ -393,8 +422,7 @@ int flagValue(const BoxSettings &settings)
 QString evaluationBlock(int buttonSet, const QString &name, bool selectCase)
 {
     // The block starts by closing the call: ")" and a line break.
-    const QStringView block
-        = selectCase ? entry(selectCaseBlocks, buttonSet) : entry(evaluationBlocks, buttonSet);
+    const QStringView block = evaluationFor(buttonSet, selectCase);
     return block.mid(3).toString().arg(name);
 }
 

@@ -6,6 +6,7 @@
 #include "VbDateTime.h"
 
 #include <QCoreApplication>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -28,6 +29,63 @@ QString dialogTitle(const BoxSettings &settings)
 {
     return isSet(settings.Check_Title) ? QString() : shownText(settings.Text_Titel);
 }
+
+// What each kind of Option_Default gives when the test runs, beside the argument the code writes
+// for it, so that the compiler checks that this table follows Vb::defaultArguments.
+struct Moment {
+    const BoxSettings &settings;
+    QDate today;
+    QTime time;
+    const QLocale &locale;
+};
+
+struct DefaultValue {
+    QStringView argument;
+    QString (*value)(const Moment &at);
+};
+
+constexpr DefaultValue defaultValues[] = {
+    {u", Date", [](const Moment &at) -> QString { return vbShortDate(at.today, at.locale); }},
+    {u", Time", [](const Moment &at) -> QString { return vbLongTime(at.time, at.locale); }},
+    {{}, [](const Moment &at) -> QString { return shownText(at.settings.Text_Vorgabe); }},
+    {u", Now",
+        [](const Moment &at) -> QString {
+            return vbShortDate(at.today, at.locale) + u' ' + vbLongTime(at.time, at.locale);
+        }},
+    {u", Format(Date, \"dddd\")",
+        [](const Moment &at) -> QString {
+            return at.locale.standaloneDayName(at.today.dayOfWeek(), QLocale::LongFormat);
+        }},
+    {u", Year(Date)", [](const Moment &at) -> QString { return QString::number(at.today.year()); }},
+    {u", Format(Date, \"mmmm\")",
+        [](const Moment &at) -> QString {
+            return at.locale.standaloneMonthName(at.today.month(), QLocale::LongFormat);
+        }},
+    {u", Format(Date, \"Ddd\")",
+        [](const Moment &at) -> QString {
+            return at.locale.standaloneDayName(at.today.dayOfWeek(), QLocale::ShortFormat);
+        }},
+    {u", Format(Date, \"Long Date\")",
+        [](const Moment &at) -> QString { return at.locale.toString(at.today, QLocale::LongFormat); }},
+    {u", Format(Time, \"hh:mm\")",
+        [](const Moment &at) -> QString { return at.time.toString(QStringLiteral("hh:mm")); }},
+    {u", Format(Date, \"mmm\")",
+        [](const Moment &at) -> QString {
+            return at.locale.standaloneMonthName(at.today.month(), QLocale::ShortFormat);
+        }},
+};
+
+constexpr bool followsDefaultArguments()
+{
+    if (std::size(defaultValues) != std::size(Vb::defaultArguments))
+        return false;
+    for (std::size_t i = 0; i < std::size(defaultValues); ++i) {
+        if (!Vb::sameSpelling(defaultValues[i].argument, Vb::defaultArguments[i]))
+            return false;
+    }
+    return true;
+}
+static_assert(followsDefaultArguments(), "one default value per default argument, in their order");
 
 } // namespace
 
@@ -113,35 +171,10 @@ std::variant<InputBoxCall, VbError> inputBoxTestCall(
 
 QString inputBoxDefaultValue(const BoxSettings &settings, const QDateTime &now, const QLocale &locale)
 {
-    if (!settings.Option_Default)
+    if (!settings.Option_Default || *settings.Option_Default < 0
+        || *settings.Option_Default >= int(std::size(defaultValues)))
         return {};
-    const QDate today = now.date();
-    switch (*settings.Option_Default) {
-    case 0: // Date
-        return vbShortDate(today, locale);
-    case 1: // Time
-        return vbLongTime(now.time(), locale);
-    case 2: // the literal text
-        return shownText(settings.Text_Vorgabe);
-    case 3: // Now
-        return vbShortDate(today, locale) + u' ' + vbLongTime(now.time(), locale);
-    case 4: // Format(Date, "dddd")
-        return locale.standaloneDayName(today.dayOfWeek(), QLocale::LongFormat);
-    case 5: // Year(Date)
-        return QString::number(today.year());
-    case 6: // Format(Date, "mmmm")
-        return locale.standaloneMonthName(today.month(), QLocale::LongFormat);
-    case 7: // Format(Date, "Ddd")
-        return locale.standaloneDayName(today.dayOfWeek(), QLocale::ShortFormat);
-    case 8: // Format(Date, "Long Date")
-        return locale.toString(today, QLocale::LongFormat);
-    case 9: // Format(Time, "hh:mm")
-        return now.time().toString(QStringLiteral("hh:mm"));
-    case 10: // Format(Date, "mmm")
-        return locale.standaloneMonthName(today.month(), QLocale::ShortFormat);
-    default:
-        return {};
-    }
+    return defaultValues[*settings.Option_Default].value({settings, now.date(), now.time(), locale});
 }
 
 MsgBoxCall errorBoxCall(const VbError &error)

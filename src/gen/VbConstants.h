@@ -71,4 +71,16 @@ inline constexpr QStringView lineBreakSeparators[]
     = {u"\" & vbCr & \"", u"\" & vbCrLf & \"", u"\" & Chr(13) & \""};
 inline constexpr int chr13Separator = 2; // also for a list without a selected line
 
+// Whether two texts are spelt exactly alike, for static_asserts that tie another table to these.
+constexpr bool sameSpelling(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a[i].unicode() != b[i].unicode())
+            return false;
+    }
+    return true;
+}
+
 } // namespace Vb

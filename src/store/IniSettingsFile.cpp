@@ -4,7 +4,6 @@
 #include "StoreNotice.h"
 #include "WholeFile.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -12,11 +11,6 @@
 #include <QSet>
 
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("IniSettingsFile", text);
-}
 
 // The files that this run no longer writes; the empty path stands for "no place at all".
 QSet<QString> &heldFiles()
@@ -35,8 +29,9 @@ void hold(const QString &path, const QString &notice)
 
 QString unreadNotice(const QString &path, const QString &reason)
 {
-    return tr("Die Einstellungen in %1 konnten nicht vollständig gelesen werden (%2). Sie werden in "
-              "dieser Sitzung nicht gespeichert.")
+    return IniSettingsFile::tr(
+        "Die Einstellungen in %1 konnten nicht vollständig gelesen werden (%2). Sie werden in "
+        "dieser Sitzung nicht gespeichert.")
         .arg(QDir::toNativeSeparators(path), reason);
 }
 

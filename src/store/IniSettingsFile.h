@@ -3,11 +3,14 @@
 #include "IniFile.h"
 #include "SettingsFile.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 // The settings in an INI file. save() takes the file's lock, reads the file again and applies the
 // changes of this object in their order, so another program's changes in the meantime survive.
 class IniSettingsFile : public SettingsFile {
+    Q_DECLARE_TR_FUNCTIONS(IniSettingsFile)
+
 public:
     explicit IniSettingsFile(const QString &path);
 

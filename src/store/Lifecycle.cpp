@@ -186,7 +186,7 @@ void startUp(SettingsStore &store, WindowControls &window)
     window.regenerate();
 }
 
-bool shutDown(SettingsStore &store, WindowControls &window)
+Outcome shutDown(SettingsStore &store, WindowControls &window)
 {
     SettingsBatch batch;
     if (window.menuChecked(MenuItem::Menü_Setup)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Outcome.h"
+
 class SettingsStore;
 class WindowControls;
 
@@ -10,9 +12,9 @@ class WindowControls;
 namespace Lifecycle {
 
 void startUp(SettingsStore &store, WindowControls &window);
-// False when the notes could not be saved; window.notesKeeper().failure() says why. A settings
-// store that could not be written is logged.
-bool shutDown(SettingsStore &store, WindowControls &window);
+// Failed, and why, when the notes could not be saved. A settings store that could not be written
+// is logged.
+Outcome shutDown(SettingsStore &store, WindowControls &window);
 void reset(SettingsStore &store, WindowControls &window);
 
 void toggleRemember(SettingsStore &store, WindowControls &window); // Menü_Setup

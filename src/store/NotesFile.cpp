@@ -2,7 +2,6 @@
 
 #include "StoreLocation.h"
 #include "StoreLog.h"
-#include "WholeFile.h"
 #include "gen/Windows1252.h"
 
 #include <QCoreApplication>
@@ -94,55 +93,46 @@ QByteArray encode(const QString &text, Form preferred)
     return marked();
 }
 
-QString load(const QString &path)
+Outcome write(const QString &path, const QByteArray &bytes, Previous previous)
 {
-    const WholeFile file = WholeFile::read(path, sizeLimit);
-    return file.outcome == WholeFile::Outcome::Complete ? decode(file.bytes).text : QString();
-}
-
-bool write(const QString &path, const QByteArray &bytes, QString *reason, Previous previous)
-{
-    const auto fail = [reason](const QString &why) {
-        if (reason)
-            *reason = why;
-        return false;
-    };
     if (path.isEmpty())
-        return fail(QCoreApplication::translate("NotesFile", "es ist kein Ordner für die Notizen bekannt"));
+        return Outcome::failed(
+            QCoreApplication::translate("NotesFile", "es ist kein Ordner für die Notizen bekannt"));
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     // Unbuffered, and written until every byte is out: a full disk first takes part of a write and
     // then refuses the rest with its own error, which a buffered flush would report as unknown.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(file.errorString());
+        return Outcome::failed(file.errorString());
     for (qint64 written = 0; written < bytes.size();) {
         const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
         if (n <= 0) {
             const QString why = writeFailure(file);
             file.cancelWriting();
-            return fail(why);
+            return Outcome::failed(why);
         }
         written += n;
     }
-    if (previous == Previous::PutAside && !putAside(path, reason)) {
-        file.cancelWriting();
-        return false;
+    if (previous == Previous::PutAside) {
+        const Outcome aside = putAside(path);
+        if (!aside) {
+            file.cancelWriting();
+            return aside;
+        }
     }
     if (!file.commit())
-        return fail(writeFailure(file));
-    return true;
+        return Outcome::failed(writeFailure(file));
+    return Outcome::done();
 }
 
-bool remove(const QString &path, QString *reason, Previous previous)
+Outcome remove(const QString &path, Previous previous)
 {
     if (previous == Previous::PutAside)
-        return putAside(path, reason);
+        return putAside(path);
     QFile file(path);
     if (path.isEmpty() || file.remove() || !QFileInfo::exists(path))
-        return true;
-    if (reason)
-        *reason = file.errorString();
-    return false;
+        return Outcome::done();
+    return Outcome::failed(file.errorString());
 }
 
 QString backupPath(const QString &path)
@@ -150,16 +140,16 @@ QString backupPath(const QString &path)
     return path + QStringLiteral(".bak");
 }
 
-bool putAside(const QString &path, QString *reason)
+Outcome putAside(const QString &path)
 {
     if (path.isEmpty() || !QFileInfo::exists(path))
-        return true;
+        return Outcome::done();
     QFile file(path);
     if (trashUsable()) {
         QString inTrash;
         if (QFile::moveToTrash(path, &inTrash)) {
             if (QFileInfo(inTrash).isAbsolute())
-                return true;
+                return Outcome::done();
             // Qt moves the file below the current folder when it finds no trash after all.
             QFile::rename(inTrash, path);
         }
@@ -170,15 +160,8 @@ bool putAside(const QString &path, QString *reason)
                                          QDir::toNativeSeparators(backupPath(path)));
     QFile::remove(backupPath(path));
     if (file.rename(backupPath(path)))
-        return true;
-    if (reason)
-        *reason = file.errorString();
-    return false;
-}
-
-bool save(const QString &path, const QString &notes, bool keepFile)
-{
-    return keepFile ? write(path, encode(notes)) : remove(path);
+        return Outcome::done();
+    return Outcome::failed(file.errorString());
 }
 
 } // namespace NotesFile

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Outcome.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -33,29 +35,21 @@ Content decode(const QByteArray &bytes);
 // The text in the preferred form when that form gives back exactly this text, else in the other.
 QByteArray encode(const QString &text, Form preferred = Form::CodePage);
 
-// The file's text, line breaks exactly as stored; the empty text when it is missing or cannot be
-// read completely.
-QString load(const QString &path);
-
 // Whether the old file is dropped when it is replaced or removed, or put where the user can get
 // it back.
 enum class Previous { Drop, PutAside };
 
 // Replaces the file by the bytes. The new content is written completely beside the old file
 // before it takes its place, so a failure leaves the old file as it was (or, put aside, where
-// putAside() put it). False, and why in reason, when the file could not be written.
-bool write(const QString &path, const QByteArray &bytes, QString *reason = nullptr,
-    Previous previous = Previous::Drop);
-// False, and why in reason, when an existing file could not be removed.
-bool remove(const QString &path, QString *reason = nullptr, Previous previous = Previous::Drop);
+// putAside() put it). Failed, and why, when the file could not be written.
+Outcome write(const QString &path, const QByteArray &bytes, Previous previous = Previous::Drop);
+// Failed, and why, when an existing file could not be removed.
+Outcome remove(const QString &path, Previous previous = Previous::Drop);
 
 // Moves the file into the desktop's trash (on Windows the recycle bin); where there is none, it
 // becomes the backup beside it (backupPath()), which replaces an earlier backup. True when there
-// is no such file. False, and why in reason, when it could be moved neither way.
-bool putAside(const QString &path, QString *reason = nullptr);
+// is no such file. Failed, and why, when it could be moved neither way.
+Outcome putAside(const QString &path);
 QString backupPath(const QString &path);
-
-// Replaces the file by the notes, or removes it when keepFile is false.
-bool save(const QString &path, const QString &notes, bool keepFile);
 
 } // namespace NotesFile

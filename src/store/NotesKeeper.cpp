@@ -7,18 +7,8 @@
 #include "WholeFile.h"
 #include "WindowControls.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("NotesKeeper", text);
-}
-
-} // namespace
 
 void NotesKeeper::refuse(WindowControls &window, const QString &notice)
 {
@@ -68,25 +58,24 @@ void NotesKeeper::load(WindowControls &window)
     m_shown = window.notes();
 }
 
-bool NotesKeeper::save(WindowControls &window)
+Outcome NotesKeeper::save(WindowControls &window)
 {
-    m_failure.clear();
     if (m_readOnly)
-        return true;
+        return Outcome::done();
     const QString path = NotesFile::path();
     if (window.check(CheckBox::Check_Memory) == 0) {
         // Into the trash, where the user can take the deletion back.
-        if (!NotesFile::remove(path, &m_failure, NotesFile::Previous::PutAside))
-            return false;
-        m_loaded = false;
-        return true;
+        const Outcome removed = NotesFile::remove(path, NotesFile::Previous::PutAside);
+        if (removed)
+            m_loaded = false;
+        return removed;
     }
 
     const QString current = window.notes();
     // Unchanged: the file stays as it is, untouched, also when another program changed or
     // removed it in the meantime.
     if (m_loaded && m_source == path && current == m_shown)
-        return true;
+        return Outcome::done();
     const QString ours = m_loaded ? NoteLines::merge(m_stored.text, m_shown, current) : current;
     const NotesFile::Form form = m_loaded ? m_stored.form : NotesFile::Form::CodePage;
     const QByteArray ourBytes = NotesFile::encode(ours, form);
@@ -94,9 +83,8 @@ bool NotesKeeper::save(WindowControls &window)
     // Another program may have written the file since it was loaded or last saved.
     const WholeFile now = WholeFile::read(path, NotesFile::sizeLimit);
     if (now.outcome == WholeFile::Outcome::Refused) {
-        m_failure = tr("die Datei %1 lässt sich nicht mehr vollständig lesen (%2)")
-                        .arg(QDir::toNativeSeparators(path), now.reason);
-        return false;
+        return Outcome::failed(tr("die Datei %1 lässt sich nicht mehr vollständig lesen (%2)")
+                                   .arg(QDir::toNativeSeparators(path), now.reason));
     }
     QByteArray bytes = ourBytes;
     const bool fromHere = m_loaded && m_source == path;
@@ -111,9 +99,10 @@ bool NotesKeeper::save(WindowControls &window)
     if (now.outcome != WholeFile::Outcome::Complete || bytes != now.bytes) {
         // A shorter text (such as after "Liste löschen") puts the previous file into the trash.
         const bool shorter = now.outcome == WholeFile::Outcome::Complete && bytes.size() < now.bytes.size();
-        if (!NotesFile::write(
-                path, bytes, &m_failure, shorter ? NotesFile::Previous::PutAside : NotesFile::Previous::Drop))
-            return false;
+        const Outcome written = NotesFile::write(
+            path, bytes, shorter ? NotesFile::Previous::PutAside : NotesFile::Previous::Drop);
+        if (!written)
+            return written;
     }
     // What the list holds now, as the base of the next save; a file that holds more than that (the
     // lines of another program) is merged with again.
@@ -122,5 +111,5 @@ bool NotesKeeper::save(WindowControls &window)
     m_bytes = ourBytes;
     m_stored = NotesFile::decode(ourBytes);
     m_shown = current;
-    return true;
+    return Outcome::done();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "NotesFile.h"
+#include "Outcome.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 class WindowControls;
@@ -14,17 +16,16 @@ class WindowControls;
 // completely, or that is larger than NotesFile::sizeLimit, is never written over or removed in
 // this run: the list is read-only, and the user is told why at start.
 class NotesKeeper {
+    Q_DECLARE_TR_FUNCTIONS(NotesKeeper)
+
 public:
     // Puts the file's text into the window's list. On Windows, while the file does not exist yet,
     // the notes of an earlier version's place are read instead, so they carry over.
     void load(WindowControls &window);
 
-    // Writes the list into the file when Check_Memory is set, else removes the file. False, and
-    // failure() says why, when that did not succeed.
-    bool save(WindowControls &window);
-
-    bool readOnly() const { return m_readOnly; }
-    QString failure() const { return m_failure; }
+    // Writes the list into the file when Check_Memory is set, else removes the file; failed, and
+    // why, when that did not succeed.
+    Outcome save(WindowControls &window);
 
 private:
     void refuse(WindowControls &window, const QString &notice);
@@ -35,5 +36,4 @@ private:
     QByteArray m_bytes; // that file's bytes
     NotesFile::Content m_stored; // their text
     QString m_shown; // the list as the window showed it after loading
-    QString m_failure;
 };

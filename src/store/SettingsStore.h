@@ -59,8 +59,6 @@ public:
     QString keyName(SettingKey key) const;
     QString read(SettingKey key) const;
     bool write(SettingKey key, const QString &text);
-    bool writeIndex(SettingKey key, int index) { return write(key, QString::number(index)); }
-    bool writeCheck(SettingKey key, int value) { return write(key, QString::number(value)); }
     bool writeBool(SettingKey key, bool value)
     {
         return write(key, value ? QStringLiteral("True") : QStringLiteral("False"));

@@ -1,6 +1,5 @@
 #include "WholeFile.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -14,11 +13,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("WholeFile", text);
-}
-
 WholeFile refused(const QString &reason)
 {
     return {WholeFile::Outcome::Refused, {}, reason};
@@ -28,23 +22,23 @@ QString tooLarge(qint64 limit)
 {
     constexpr qint64 mebibyte = qint64{1024} * 1024;
     if (limit % mebibyte == 0)
-        return tr("die Datei ist größer als %1 MiB").arg(limit / mebibyte);
-    return tr("die Datei ist größer als %1 KiB").arg(limit / 1024);
+        return WholeFile::tr("die Datei ist größer als %1 MiB").arg(limit / mebibyte);
+    return WholeFile::tr("die Datei ist größer als %1 KiB").arg(limit / 1024);
 }
 
 QString incomplete(qint64 got, qint64 size)
 {
-    return tr("nur %1 von %2 Bytes gelesen").arg(got).arg(size);
+    return WholeFile::tr("nur %1 von %2 Bytes gelesen").arg(got).arg(size);
 }
 
 QString readError(qint64 got, qint64 size, const QString &error)
 {
-    return tr("Lesefehler nach %1 von %2 Bytes: %3").arg(got).arg(size).arg(error);
+    return WholeFile::tr("Lesefehler nach %1 von %2 Bytes: %3").arg(got).arg(size).arg(error);
 }
 
 QString notRegular()
 {
-    return tr("es ist keine gewöhnliche Datei");
+    return WholeFile::tr("es ist keine gewöhnliche Datei");
 }
 
 // Through Qt alone, where there is no POSIX open().
@@ -59,7 +53,7 @@ QString notRegular()
         return refused(tooLarge(limit));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return refused(tr("sie lässt sich nicht öffnen: %1").arg(file.errorString()));
+        return refused(WholeFile::tr("sie lässt sich nicht öffnen: %1").arg(file.errorString()));
     const qint64 size = file.size();
     QByteArray bytes(size + 1, Qt::Uninitialized);
     qint64 got = 0;
@@ -112,11 +106,11 @@ WholeFile readPosix(const QString &path, qint64 limit)
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR)
             return {};
-        return refused(tr("sie lässt sich nicht öffnen: %1").arg(systemError(error)));
+        return refused(WholeFile::tr("sie lässt sich nicht öffnen: %1").arg(systemError(error)));
     }
     struct stat status = {};
     if (::fstat(file.fd(), &status) != 0)
-        return refused(tr("sie lässt sich nicht öffnen: %1").arg(systemError(errno)));
+        return refused(WholeFile::tr("sie lässt sich nicht öffnen: %1").arg(systemError(errno)));
     if (!S_ISREG(status.st_mode))
         return refused(notRegular());
     const qint64 size = status.st_size;

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 // Reads a whole file that a mishap or another program may have turned into something else: only
 // a regular file is read (a FIFO, a device, a folder never block or stream endlessly), only up to
 // a size limit, and only a read that delivered every byte the file holds counts as complete.
 struct WholeFile {
+    Q_DECLARE_TR_FUNCTIONS(WholeFile)
+
+public:
     enum class Outcome {
         Complete,
         Missing, // no such file; nothing to lose

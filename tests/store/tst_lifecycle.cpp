@@ -29,6 +29,14 @@ QString stored(const SettingsStore &store, const QString &key)
         SettingsStore::application(), SettingsStore::section(), key, QStringLiteral("<missing>"));
 }
 
+// Remembers whether start-up told the window that its notes list is not saved in this run.
+class NotesLockWindow : public FakeWindow {
+public:
+    using FakeWindow::FakeWindow;
+    void setNotesReadOnly(bool readOnly) override { notesReadOnly = readOnly; }
+    bool notesReadOnly = false;
+};
+
 bool hasSection(const TempHome &home)
 {
     return StoredSettings(home).hasSection(QStringLiteral("Parlanto"));
@@ -603,10 +611,10 @@ void TestLifecycle::oversizedNotesFileIsLeftAlone()
     }
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("größer als 512 KiB")));
     SettingsStore store;
-    FakeWindow window(store);
+    NotesLockWindow window(store);
     Lifecycle::startUp(store, window);
     QCOMPARE(window.notes(), QString());
-    QVERIFY(window.notesKeeper().readOnly());
+    QVERIFY(window.notesReadOnly);
     window.setNotes(QStringLiteral("neu"));
     QVERIFY(Lifecycle::shutDown(store, window));
     QCOMPARE(QFileInfo(home.notesFile()).size(), size);

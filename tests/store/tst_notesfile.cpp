@@ -1,5 +1,6 @@
 #include "TempHome.h"
 #include "store/NotesFile.h"
+#include "store/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,30 @@ QByteArray bytesOf(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+const QString notRead = QStringLiteral("<not read>");
+
+// The list as start-up reads it: the whole file decoded, an empty list without a file, or nothing
+// at all from a file that cannot be read completely.
+QString readNotes(const QString &path)
+{
+    const WholeFile file = WholeFile::read(path, NotesFile::sizeLimit);
+    switch (file.outcome) {
+    case WholeFile::Outcome::Complete:
+        return NotesFile::decode(file.bytes).text;
+    case WholeFile::Outcome::Missing:
+        return QString();
+    case WholeFile::Outcome::Refused:
+        break;
+    }
+    return notRead;
+}
+
+// The list as shut-down writes a list that did not come from a file.
+Outcome writeNotes(const QString &path, const QString &notes)
+{
+    return NotesFile::write(path, NotesFile::encode(notes));
 }
 
 void writeBytes(const QString &path, const QByteArray &bytes)
@@ -76,10 +101,10 @@ void TestNotesFile::writesOneBytePerCharacter()
     QFETCH(QString, notes);
     QFETCH(QByteArray, bytes);
     TempHome home;
-    QVERIFY(NotesFile::save(NotesFile::path(), notes, true));
+    QVERIFY(writeNotes(NotesFile::path(), notes));
     QVERIFY(QFile::exists(home.notesFile()));
     QCOMPARE(bytesOf(home.notesFile()), bytes);
-    QCOMPARE(NotesFile::load(NotesFile::path()), notes);
+    QCOMPARE(readNotes(NotesFile::path()), notes);
 }
 
 void TestNotesFile::keepsWhatTheCodePageCannotHold_data()
@@ -96,9 +121,9 @@ void TestNotesFile::keepsWhatTheCodePageCannotHold()
 {
     QFETCH(QString, notes);
     TempHome home;
-    QVERIFY(NotesFile::save(NotesFile::path(), notes, true));
+    QVERIFY(writeNotes(NotesFile::path(), notes));
     QCOMPARE(bytesOf(home.notesFile()), QByteArray("\xEF\xBB\xBF") + notes.toUtf8());
-    QCOMPARE(NotesFile::load(NotesFile::path()), notes);
+    QCOMPARE(readNotes(NotesFile::path()), notes);
 }
 
 void TestNotesFile::readsBytesAsWritten_data()
@@ -122,7 +147,7 @@ void TestNotesFile::readsBytesAsWritten()
     QFETCH(QString, notes);
     TempHome home;
     writeBytes(home.notesFile(), bytes);
-    QCOMPARE(NotesFile::load(home.notesFile()), notes);
+    QCOMPARE(readNotes(home.notesFile()), notes);
 }
 
 void TestNotesFile::codePageTable_data()
@@ -146,8 +171,8 @@ void TestNotesFile::codePageTable()
     QFETCH(int, character);
     TempHome home;
     writeBytes(home.notesFile(), QByteArray(1, char(byte)));
-    QCOMPARE(NotesFile::load(home.notesFile()), QString(QChar(char16_t(character))));
-    QVERIFY(NotesFile::save(home.notesFile(), QString(QChar(char16_t(character))), true));
+    QCOMPARE(readNotes(home.notesFile()), QString(QChar(char16_t(character))));
+    QVERIFY(writeNotes(home.notesFile(), QString(QChar(char16_t(character)))));
     QCOMPARE(bytesOf(home.notesFile()), QByteArray(1, char(byte)));
 }
 
@@ -169,7 +194,7 @@ void TestNotesFile::everyByteReadsBack()
     QFETCH(QByteArray, bytes);
     TempHome home;
     writeBytes(home.notesFile(), bytes);
-    QVERIFY(NotesFile::save(home.notesFile(), NotesFile::load(home.notesFile()), true));
+    QVERIFY(writeNotes(home.notesFile(), readNotes(home.notesFile())));
     QCOMPARE(bytesOf(home.notesFile()), bytes);
 }
 
@@ -180,11 +205,12 @@ void TestNotesFile::specialFilesAreNotRead_data()
     QTest::addRow("link to /dev/zero") << "zero";
     QTest::addRow("link to a FIFO") << "fifo link";
     QTest::addRow("larger than the limit") << "large";
+    QTest::addRow("folder") << "folder";
 }
 
 void TestNotesFile::specialFilesAreNotRead()
 {
-    // None of them may block or be read without end; each gives no text.
+    // None of them may block or be read without end; none is read at all.
     QFETCH(QString, kind);
 #ifdef Q_OS_UNIX
     TempHome home;
@@ -197,12 +223,14 @@ void TestNotesFile::specialFilesAreNotRead()
         QVERIFY(QFile::link(QFile::decodeName(fifo), home.notesFile()));
     } else if (kind == u"zero") {
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), home.notesFile())); // only ever read here
+    } else if (kind == u"folder") {
+        QVERIFY(QDir().mkpath(home.notesFile()));
     } else {
         QFile large(home.notesFile());
         QVERIFY(large.open(QIODevice::WriteOnly));
         QVERIFY(large.resize(NotesFile::sizeLimit + 1)); // sparse: takes no room on the disk
     }
-    QCOMPARE(NotesFile::load(home.notesFile()), QString());
+    QCOMPARE(readNotes(home.notesFile()), notRead);
 #else
     QSKIP("needs FIFOs and /dev/zero");
 #endif
@@ -211,18 +239,17 @@ void TestNotesFile::specialFilesAreNotRead()
 void TestNotesFile::missingFileGivesEmptyText()
 {
     TempHome home;
-    QCOMPARE(NotesFile::load(home.notesFile()), QString());
-    QCOMPARE(NotesFile::load(home.dataPath()), QString()); // a folder, not a file
+    QCOMPARE(readNotes(home.notesFile()), QString());
 }
 
 void TestNotesFile::clearCheckRemovesFile()
 {
     TempHome home;
     writeBytes(home.notesFile(), "alte Notizen");
-    QVERIFY(NotesFile::save(home.notesFile(), QStringLiteral("neue"), false));
+    QVERIFY(NotesFile::remove(home.notesFile()));
     QVERIFY(!QFile::exists(home.notesFile()));
     // Nothing to remove is no failure.
-    QVERIFY(NotesFile::save(home.notesFile(), QStringLiteral("neue"), false));
+    QVERIFY(NotesFile::remove(home.notesFile()));
     QVERIFY(!QFile::exists(home.notesFile()));
 }
 
@@ -230,9 +257,9 @@ void TestNotesFile::shorterListReplacesLongerFile()
 {
     TempHome home;
     writeBytes(home.notesFile(), QByteArray(5000, 'x'));
-    QVERIFY(NotesFile::save(home.notesFile(), QStringLiteral("kurz"), true));
+    QVERIFY(writeNotes(home.notesFile(), QStringLiteral("kurz")));
     QCOMPARE(bytesOf(home.notesFile()), QByteArray("kurz"));
-    QVERIFY(NotesFile::save(home.notesFile(), QString(), true));
+    QVERIFY(writeNotes(home.notesFile(), QString()));
     QCOMPARE(QFileInfo(home.notesFile()).size(), 0);
 }
 
@@ -240,7 +267,7 @@ void TestNotesFile::createsMissingFolder()
 {
     TempHome home;
     QVERIFY(QDir(home.dataPath()).removeRecursively());
-    QVERIFY(NotesFile::save(NotesFile::path(), QStringLiteral("da"), true));
+    QVERIFY(writeNotes(NotesFile::path(), QStringLiteral("da")));
     QCOMPARE(bytesOf(home.notesFile()), QByteArray("da"));
 }
 
@@ -250,15 +277,23 @@ void TestNotesFile::unwritablePlaceKeepsOldFile()
     // Below a plain file nothing can be created, not even by root.
     const QString blocker = home.dataPath() + QStringLiteral("/datei");
     writeBytes(blocker, "alt");
-    QVERIFY(!NotesFile::save(blocker + QStringLiteral("/Parlanto.txt"), QStringLiteral("neu"), true));
+    const Outcome below = writeNotes(blocker + QStringLiteral("/Parlanto.txt"), QStringLiteral("neu"));
+    QVERIFY(!below);
+    QVERIFY(!below.reason().isEmpty()); // the box on closing names it
     QCOMPARE(bytesOf(blocker), QByteArray("alt"));
 
     // A notes file that is a folder cannot be replaced; whatever it holds stays.
     const QString folder = home.dataPath() + QStringLiteral("/Ordner.txt");
     QVERIFY(QDir().mkpath(folder + QStringLiteral("/inhalt")));
-    QVERIFY(!NotesFile::save(folder, QStringLiteral("neu"), true));
-    QVERIFY(!NotesFile::save(folder, QStringLiteral("neu"), false));
+    QVERIFY(!writeNotes(folder, QStringLiteral("neu")));
+    const Outcome removed = NotesFile::remove(folder);
+    QVERIFY(!removed);
+    QVERIFY(!removed.reason().isEmpty());
     QVERIFY(QFileInfo(folder + QStringLiteral("/inhalt")).isDir());
+
+    // Without any place there is nothing to write to.
+    QCOMPARE(writeNotes(QString(), QStringLiteral("neu")).reason(),
+        QStringLiteral("es ist kein Ordner für die Notizen bekannt"));
 }
 
 void TestNotesFile::failedWriteKeepsOldFile()
@@ -273,10 +308,11 @@ void TestNotesFile::failedWriteKeepsOldFile()
     rlimit small = old;
     small.rlim_cur = 100;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool saved = NotesFile::save(home.notesFile(), QString(5000, u'n'), true);
+    const Outcome saved = writeNotes(home.notesFile(), QString(5000, u'n'));
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
     QVERIFY(!saved);
+    QVERIFY(!saved.reason().isEmpty());
     QCOMPARE(bytesOf(home.notesFile()), QByteArray("alte Notizen"));
     QCOMPARE(QDir(home.dataPath()).entryList(QDir::Files), QStringList{QStringLiteral("Parlanto.txt")});
 #else

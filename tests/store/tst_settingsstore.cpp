@@ -95,7 +95,7 @@ void TestSettingsStore::replacesValue()
     SettingsStore store;
     QVERIFY(store.write(SettingKey::Button, QStringLiteral("3")));
     QVERIFY(store.write(SettingKey::Button, QStringLiteral("3")));
-    QVERIFY(store.writeIndex(SettingKey::Button, 5));
+    QVERIFY(store.write(SettingKey::Button, QStringLiteral("5")));
     QCOMPARE(store.read(SettingKey::Button), QStringLiteral("5"));
     QVERIFY(store.writeBool(SettingKey::Option, true));
     QCOMPARE(store.read(SettingKey::Option), QStringLiteral("True"));

@@ -47,13 +47,13 @@ private slots:
         QFETCH(QString, notes);
         QFETCH(QString, code);
         QFETCH(QString, expected);
-        QCOMPARE(
-            notesWithCode(notes, code, christmasEve, QLocale(QLocale::German, QLocale::Germany)), expected);
+        QCOMPARE(notes + notesEntry(notes, code, christmasEve, QLocale(QLocale::German, QLocale::Germany)),
+            expected);
     }
 
     void headerFollowsTheLocale()
     {
-        const QString notes = notesWithCode(
+        const QString notes = notesEntry(
             QString(), QString(), christmasEve, QLocale(QLocale::English, QLocale::UnitedStates));
         QVERIFY2(notes.startsWith(QStringLiteral("--- Erzeugt am 12/24/2003 6:05:09")), qPrintable(notes));
         QVERIFY(notes.endsWith(QStringLiteral(" ") + QString(64, QLatin1Char('-')) + QStringLiteral("\r\n")));

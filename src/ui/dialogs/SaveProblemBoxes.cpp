@@ -8,10 +8,10 @@ namespace SaveProblemBoxes {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("SaveProblemBoxes", text);
-}
+// The boxes' texts, translated under the name of the namespace.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(SaveProblemBoxes)
+};
 
 } // namespace
 
@@ -27,11 +27,12 @@ void showNotice(QWidget *parent, const QString &text)
 CloseAnswer askOnClose(QWidget *parent, const QString &reason)
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Parlanto"),
-        tr("Die Notizen konnten nicht gespeichert werden: %1.").arg(reason), QMessageBox::NoButton, parent);
+        Texts::tr("Die Notizen konnten nicht gespeichert werden: %1.").arg(reason), QMessageBox::NoButton,
+        parent);
     box.setObjectName(QStringLiteral("notesCloseQuestion"));
-    QPushButton *retry = box.addButton(tr("Wiederholen"), QMessageBox::AcceptRole);
-    QPushButton *cancel = box.addButton(tr("Abbrechen"), QMessageBox::RejectRole);
-    QPushButton *quit = box.addButton(tr("Ohne Speichern beenden"), QMessageBox::DestructiveRole);
+    QPushButton *retry = box.addButton(Texts::tr("Wiederholen"), QMessageBox::AcceptRole);
+    QPushButton *cancel = box.addButton(Texts::tr("Abbrechen"), QMessageBox::RejectRole);
+    QPushButton *quit = box.addButton(Texts::tr("Ohne Speichern beenden"), QMessageBox::DestructiveRole);
     box.setDefaultButton(retry);
     box.setEscapeButton(cancel);
     box.exec();

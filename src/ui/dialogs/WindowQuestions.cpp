@@ -11,21 +11,21 @@ namespace WindowQuestions {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("WindowQuestions", text);
-}
+// The boxes' texts, translated under the name of the namespace.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(WindowQuestions)
+};
 
 } // namespace
 
 bool confirmReset(QWidget *parent)
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Parlanto"),
-        tr("Alle gespeicherten Einstellungen und die Titelliste zurücksetzen?"), QMessageBox::NoButton,
+        Texts::tr("Alle gespeicherten Einstellungen und die Titelliste zurücksetzen?"), QMessageBox::NoButton,
         parent);
     box.setObjectName(QStringLiteral("resetQuestion"));
-    QPushButton *reset = box.addButton(tr("Zurücksetzen"), QMessageBox::DestructiveRole);
-    QPushButton *cancel = box.addButton(tr("Abbrechen"), QMessageBox::RejectRole);
+    QPushButton *reset = box.addButton(Texts::tr("Zurücksetzen"), QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(Texts::tr("Abbrechen"), QMessageBox::RejectRole);
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
     box.exec();
@@ -35,8 +35,8 @@ bool confirmReset(QWidget *parent)
 void addressNotOpened(QWidget *parent, const QUrl &url)
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Parlanto"),
-        tr("Die Adresse konnte nicht geöffnet werden:\n%1").arg(url.toDisplayString()), QMessageBox::Ok,
-        parent);
+        Texts::tr("Die Adresse konnte nicht geöffnet werden:\n%1").arg(url.toDisplayString()),
+        QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("addressNotOpened"));
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.exec();

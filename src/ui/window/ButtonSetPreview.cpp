@@ -3,7 +3,6 @@
 #include "ui/dialogs/VbMessageBox.h"
 #include "ui/widgets/Palette.h"
 
-#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QStyle>
@@ -12,11 +11,6 @@
 #include <algorithm>
 
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ButtonSetPreview", text);
-}
 
 // One small font for the whole miniature: every further size or weight costs the window's start
 // another font to load.

@@ -2,6 +2,7 @@
 
 #include "gen/VbConstants.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QPixmap>
 #include <QStringList>
@@ -16,6 +17,8 @@ class QWidget;
 // and with right-to-left reading the row and the title bar are mirrored. Each picture is drawn on
 // first use and kept.
 class ButtonSetPreview {
+    Q_DECLARE_TR_FUNCTIONS(ButtonSetPreview)
+
 public:
     static constexpr int setCount = int(std::size(Vb::buttonSets));
     static QSize pictureSize() { return QSize(221, 47); }

@@ -9,7 +9,16 @@
 #include "ui/dialogs/VbDialogs.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
+
+namespace {
+
+struct CopyCommandTexts {
+    Q_DECLARE_TR_FUNCTIONS(CopyCommand)
+};
+
+} // namespace
 
 QString notesEntry(const QString &notes, const QString &code, const QDateTime &now, const QLocale &locale)
 {
@@ -21,11 +30,6 @@ QString notesEntry(const QString &notes, const QString &code, const QDateTime &n
         entry += QLatin1String("\r\n\r\n");
     entry += header + QLatin1String("\r\n") + code;
     return entry;
-}
-
-QString notesWithCode(const QString &notes, const QString &code, const QDateTime &now, const QLocale &locale)
-{
-    return notes + notesEntry(notes, code, now, locale);
 }
 
 void runCopyCommand(
@@ -43,7 +47,7 @@ void runCopyCommand(
 
     if (!context.window.menuChecked(MenuItem::NoMsgbox_Zwischenablage)) {
         MsgBoxCall notice;
-        notice.prompt = QObject::tr("Code wurde kopiert.");
+        notice.prompt = CopyCommandTexts::tr("Code wurde kopiert.");
         notice.style = Vb::noticeStyle;
         notice.title = QStringLiteral("Parlanto");
         context.dialogs.msgBox(context.parent, notice);

@@ -25,6 +25,3 @@ void runCopyCommand(
 // What a copy adds to the notes list: two CR LF pairs after a list that holds anything, the
 // header line, CR LF and the code.
 QString notesEntry(const QString &notes, const QString &code, const QDateTime &now, const QLocale &locale);
-
-// The notes list after appending code under its header.
-QString notesWithCode(const QString &notes, const QString &code, const QDateTime &now, const QLocale &locale);

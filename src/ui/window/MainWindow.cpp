@@ -125,9 +125,10 @@ void MainWindow::closeUnattended()
 
 void MainWindow::saveUnattended()
 {
-    if (!Lifecycle::shutDown(m_store, *this)) {
+    const Outcome saved = Lifecycle::shutDown(m_store, *this);
+    if (!saved) {
         qCCritical(lcNotes).noquote()
-            << tr("Die Notizen konnten nicht gespeichert werden: %1.").arg(notesKeeper().failure());
+            << tr("Die Notizen konnten nicht gespeichert werden: %1.").arg(saved.reason());
     }
 }
 
@@ -139,9 +140,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    bool saved = Lifecycle::shutDown(m_store, *this);
+    Outcome saved = Lifecycle::shutDown(m_store, *this);
     while (!saved) {
-        const QString reason = notesKeeper().failure();
+        const QString reason = saved.reason();
         if (m_unattended) {
             qCCritical(lcNotes).noquote()
                 << tr("Die Notizen konnten nicht gespeichert werden: %1.").arg(reason);
@@ -159,7 +160,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
             event->ignore();
             return;
         case SaveProblemBoxes::CloseAnswer::QuitWithoutSaving:
-            saved = true;
+            saved = Outcome::done(); // nothing is left to save once the user gives the notes up
             break;
         }
     }
