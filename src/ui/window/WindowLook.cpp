@@ -3,6 +3,7 @@
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/ResourcePictures.h"
 #include "ui/widgets/TextBoxFrame.h"
+#include "ui/widgets/ThreadExitOrder.h"
 #include "ui_MainWindow.h"
 
 #include <QFile>
@@ -107,6 +108,8 @@ QIcon resourceIcon(const QString &path, std::initializer_list<int> sizes, qreal 
 
 std::future<DrawnPictures> drawPictures(qreal ratio)
 {
+    // The thread ends with thread_local objects in use (see ThreadExitOrder.cpp).
+    static_cast<void>(threadExitOrderKept());
     QThread *const windowThread = QThread::currentThread();
     return std::async(std::launch::async, [ratio, windowThread] {
         DrawnPictures drawn;
