@@ -20,6 +20,7 @@
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QtMath>
+#include <cstring>
 
 class TestLayout : public QObject {
     Q_OBJECT
@@ -367,6 +368,12 @@ void TestLayout::framesWhole()
                 };
                 for (const auto &scan : scans) {
                     if (!image.rect().contains(scan.outside) || lineCrosses(image, scan.inside, scan.outside))
+                        continue;
+                    // A caption right above a box may reach down to the second pixel above it (the
+                    // Windows fonts' descenders do at "Context (ID)"): then the line is looked for
+                    // against the pixel next to it.
+                    if (std::strcmp(scan.side, "top") == 0
+                        && lineCrosses(image, scan.inside, device(xTop, top - 1)))
                         continue;
                     const QString problem
                         = QStringLiteral("%1: no %2 edge").arg(where(w), QLatin1String(scan.side));

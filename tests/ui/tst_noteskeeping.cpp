@@ -260,6 +260,9 @@ void TestNotesKeeping::otherProgramsLinesSurvive()
     QFETCH(QString, edit);
     QFETCH(QString, other);
     QFETCH(QByteArray, saved);
+#ifdef Q_OS_WIN
+    QSKIP("The other program here is a POSIX shell, which the Windows test machine (Wine) does not have.");
+#endif
     TempHome home;
     remember();
     if (!bytes.isEmpty())
@@ -293,6 +296,11 @@ void TestNotesKeeping::removedNotesCanBeTakenBack()
 {
     QFETCH(QString, how);
     QFETCH(bool, trash);
+#ifdef Q_OS_WIN
+    // Windows' recycle bin belongs to the shell, and Wine has none: the notes go beside themselves.
+    if (trash)
+        QSKIP("Looks at the desktop's trash of Linux (XDG_DATA_HOME/Trash).");
+#endif
     TempHome home;
     // The home on the notes' own disk, so the trash is the one of XDG_DATA_HOME (not one at the top
     // of another disk).
