@@ -16,16 +16,12 @@ if(NOT WIN32)
 endif()
 
 # Windows: its Qt has no Svg module, so each picture comes as PNG files drawn from the SVG at 1x,
-# 1.5x and 2x by a host tool (":/pictures/banner-1.5x.png", see tools/windows/pictures). A static
-# Qt finds no translations folder of its own, so Qt's German texts come along as
-# ":/translations/qtbase_de.qm".
+# 1.5x and 2x by a host tool (":/pictures/banner-1.5x.png", see tools/windows/pictures). Qt's
+# German texts are a file of their own beside the program (translations/qtbase_de.qm), which
+# tools/windows/build.sh puts there.
 set(PARLANTO_PICTURE_TOOL "" CACHE FILEPATH "render-pictures, built for the host from tools/windows/pictures")
-set(PARLANTO_QT_TRANSLATIONS "${QT_HOST_PATH}/share/qt6/translations" CACHE PATH "The host's Qt translations")
 if(NOT EXISTS "${PARLANTO_PICTURE_TOOL}")
   message(FATAL_ERROR "The Windows build needs PARLANTO_PICTURE_TOOL (tools/windows/build.sh builds it)")
-endif()
-if(NOT EXISTS "${PARLANTO_QT_TRANSLATIONS}/qtbase_de.qm")
-  message(FATAL_ERROR "No qtbase_de.qm in ${PARLANTO_QT_TRANSLATIONS} (package qt6-translations-l10n)")
 endif()
 
 set(generated ${CMAKE_CURRENT_BINARY_DIR}/resources)
@@ -44,9 +40,8 @@ foreach(svg IN LISTS parlanto_pictures)
     VERBATIM)
   list(APPEND parlanto_windows_files ${pngs})
 endforeach()
-configure_file(${PARLANTO_QT_TRANSLATIONS}/qtbase_de.qm ${generated}/translations/qtbase_de.qm COPYONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/text/definition.txt ${generated}/text/definition.txt COPYONLY)
 qt_add_resources(parlanto_ui "parlanto_resources"
   PREFIX "/"
   BASE ${generated}
-  FILES ${parlanto_windows_files} ${generated}/translations/qtbase_de.qm ${generated}/text/definition.txt)
+  FILES ${parlanto_windows_files} ${generated}/text/definition.txt)

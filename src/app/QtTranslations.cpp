@@ -3,20 +3,23 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStringList>
 #include <QTranslator>
+#include <utility>
 
 bool installQtGermanTranslations(QCoreApplication &application)
 {
+    QStringList folders;
 #ifdef Q_OS_WIN
-    // The Windows build links Qt statically and carries the file in its resources.
-    const QString folder = QStringLiteral(":/translations");
-#else
-    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    // On Windows Qt's German texts come along in a folder beside the program, as Qt's DLLs do.
+    folders << QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
 #endif
+    folders << QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     auto *translator = new QTranslator(&application);
-    if (!translator->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
-        delete translator;
-        return false;
+    for (const QString &folder : std::as_const(folders)) {
+        if (translator->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"), folder))
+            return QCoreApplication::installTranslator(translator);
     }
-    return QCoreApplication::installTranslator(translator);
+    delete translator;
+    return false;
 }

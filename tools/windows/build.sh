@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
-# Builds Parlanto for 64-bit Windows on Debian: installs what is missing, builds a minimal static Qt
-# from Debian's own qt6-base sources once (cached outside the source tree), then Parlanto and its
-# tests into build-windows/, and packs build-windows/parlanto-<version>-win64.zip.
+# Builds Parlanto for 64-bit Windows on Debian: installs what is missing, builds a minimal Qt as
+# DLLs from Debian's own qt6-base sources once (cached outside the source tree), then Parlanto and
+# its tests into build-windows/, and packs the program with the Qt DLLs it loads as
+# build-windows/parlanto-<version>-win64.zip and as the installer build-windows/parlanto-<version>-win64.msi.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 ROOT=$PWD
 TOOLS=$ROOT/tools/windows
 
 PACKAGES=(
-  cmake ninja-build g++ zip dpkg-dev
+  cmake ninja-build g++ zip dpkg-dev wixl msitools
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
-  wine wine64 xvfb fonts-liberation fonts-dejavu-core
+  wine wine64 xvfb xauth xdotool xclip openbox fonts-liberation fonts-dejavu-core
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl-dev
 )
 
@@ -66,14 +67,14 @@ ensure_deb_src() {
   }
 }
 
-# A minimal static Qt: Core, Gui, Widgets, Network (for the local socket of the single instance,
+# A minimal Qt as DLLs (so that users can put a changed Qt in their place): Core, Gui, Widgets, Network (for the local socket of the single instance,
 # without TLS) and Test with the Windows and offscreen platform plugins, its own copies of the
 # third-party libraries, no OpenGL. In 6.4, FEATURE_opengl=OFF leaves dynamic
 # OpenGL on (the Windows plugin then fails to compile), Direct2D off needs DirectWrite 3 off too,
 # and Debian's source has no wintab headers for tablet events.
 QT_OPTIONS=(
   -DCMAKE_BUILD_TYPE=Release
-  -DBUILD_SHARED_LIBS=OFF -DFEATURE_static_runtime=ON
+  -DBUILD_SHARED_LIBS=ON
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
   -DFEATURE_gui=ON -DFEATURE_widgets=ON -DFEATURE_testlib=ON
   -DFEATURE_network=ON -DFEATURE_schannel=OFF -DFEATURE_openssl=OFF -DFEATURE_brotli=OFF
@@ -218,13 +219,45 @@ licence_text() {
   exit 1
 }
 
-# The zip holds the stripped program, the README and the licence terms, with Windows line ends.
-pack() {
-  local name=parlanto-$VERSION-win64
-  local stage=$BUILD/package/$name zip=$BUILD/$name.zip
-  rm -rf "$BUILD/package" "$zip"
-  mkdir -p "$stage"
-  x86_64-w64-mingw32-strip -o "$stage/parlanto.exe" "$BUILD/parlanto.exe"
+# The DLLs a Windows program or DLL loads, by name, as its import table lists them.
+imported_dlls() {
+  x86_64-w64-mingw32-objdump -p "$1" | sed -n 's/^\tDLL Name: //p'
+}
+
+# Copies into a folder the DLLs of Qt and of MinGW's runtime that the files named load, and the DLLs
+# those load in turn; Windows' own DLLs are not copied.
+copy_dlls_loaded_by() {
+  local folder=$1 pending=("${@:2}") dll found
+  while [ ${#pending[@]} -gt 0 ]; do
+    local file=${pending[0]}
+    pending=("${pending[@]:1}")
+    while read -r dll; do
+      [ -f "$folder/$dll" ] && continue
+      found=""
+      for dir in "$QT_PREFIX/bin" "${MINGW_RUNTIME[@]}"; do
+        [ -f "$dir/$dll" ] && { found=$dir/$dll; break; }
+      done
+      [ -n "$found" ] || continue
+      install -m 644 "$found" "$folder/$dll"
+      pending+=("$folder/$dll")
+    done < <(imported_dlls "$file")
+  done
+}
+
+# The program as Windows users get it: parlanto.exe with the Qt DLLs and MinGW runtime DLLs it loads
+# beside it, the platform plugin and the style Qt picks on Windows in their folders, Qt's German texts
+# in translations/, this README and the licence terms, with Windows line ends.
+stage() {
+  local stage=$1
+  rm -rf "$stage"
+  mkdir -p "$stage/platforms" "$stage/styles" "$stage/translations"
+  cp "$BUILD/parlanto.exe" "$stage/parlanto.exe"
+  install -m 644 "$QT_PREFIX/plugins/platforms/qwindows.dll" "$stage/platforms/"
+  install -m 644 "$QT_PREFIX/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
+  copy_dlls_loaded_by "$stage" "$stage/parlanto.exe" "$stage/platforms/qwindows.dll" \
+    "$stage/styles/qwindowsvistastyle.dll"
+  find "$stage" -name '*.exe' -o -name '*.dll' | xargs x86_64-w64-mingw32-strip --strip-unneeded
+  install -m 644 "$QT_TRANSLATIONS/qtbase_de.qm" "$stage/translations/"
   sed 's/$/\r/' README.md >"$stage/README.md"
   write_copyright "$BUILD/COPYRIGHT.txt"
   sed 's/$/\r/' "$BUILD/COPYRIGHT.txt" >"$stage/COPYRIGHT.txt"
@@ -232,19 +265,43 @@ pack() {
   sed 's/$/\r/' /usr/share/doc/qt6-translations-l10n/copyright >"$stage/COPYRIGHT-Qt-translations.txt"
   licence_text LGPL-3.0-only.txt | sed 's/$/\r/' >"$stage/LGPL-3.txt"
   licence_text GPL-3.0-only.txt | sed 's/$/\r/' >"$stage/GPL-3.txt"
+  cat /usr/share/doc/gcc-mingw-w64-base/copyright /usr/share/doc/mingw-w64-common/copyright |
+    sed 's/$/\r/' >"$stage/COPYRIGHT-MinGW-runtime.txt"
+}
+
+# The zip holds the folder of the program; the installer the same files (see parlanto.wxs).
+pack() {
+  local name=parlanto-$VERSION-win64
+  local stage=$BUILD/package/$name zip=$BUILD/$name.zip msi=$BUILD/$name.msi
+  stage "$stage"
+  rm -f "$zip" "$msi"
   (cd "$BUILD/package" && zip -q -X -r "$zip" "$name")
-  say "Packed $(realpath --relative-to="$ROOT" "$zip"): $(du -k "$zip" | cut -f1) KiB" \
-    "(parlanto.exe $(du -k "$stage/parlanto.exe" | cut -f1) KiB)"
+  say "Packed $(realpath --relative-to="$ROOT" "$zip"): $(du -k "$zip" | cut -f1) KiB"
+  (cd "$stage" && find . -type f | sed 's|^\./||' | LC_ALL=C sort) |
+    wixl-heat --prefix "" --directory-ref INSTALLDIR --component-group ProgramFiles --var var.SourceDir --win64 \
+      >"$BUILD/package/files.wxs"
+  # wixl takes the files' paths only relative to the folder it runs in.
+  (cd "$BUILD/package" && wixl -a x64 -D Version="$VERSION" -D SourceDir="$name" -D Icon=../resources/parlanto.ico \
+    -D Win64=yes -o "$msi" "$TOOLS/parlanto.wxs" files.wxs)
+  say "Packed $(realpath --relative-to="$ROOT" "$msi"): $(du -k "$msi" | cut -f1) KiB"
+  say "The program's folder:"
+  (cd "$stage" && find . -type f -printf '%P\t%s\n' | LC_ALL=C sort | awk -F'\t' '{ printf "    %-40s %6d KiB\n", $1, ($2 + 1023) / 1024 }')
 }
 
 install_missing
 # The Qt for Windows is built from the same Debian source version as the host's Qt.
 QT_DEB_VERSION=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 QT_VERSION=${QT_DEB_VERSION%%[+-]*}
-QT_PREFIX=$CACHE/qt-$QT_VERSION-mingw64
-QT_WORK=$CACHE/work/qt-$QT_VERSION
+QT_PREFIX=$CACHE/qt-$QT_VERSION-mingw64-shared
+QT_WORK=$CACHE/work/qt-$QT_VERSION-shared
 QT_STAMP=$QT_PREFIX/.parlanto-complete
+QT_TRANSLATIONS=/usr/share/qt6/translations
+# MinGW's runtime DLLs (C++ library, gcc's support library, POSIX threads).
+MINGW_RUNTIME=("$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")"
+  /usr/x86_64-w64-mingw32/lib)
 build_qt
+# Qt's German texts in Qt's own translations folder, where the tests' Qt looks for them.
+install -D -m 644 "$QT_TRANSLATIONS/qtbase_de.qm" "$QT_PREFIX/translations/qtbase_de.qm"
 mkdir -p "$BUILD"
 build_picture_tool
 build_parlanto
