@@ -7,7 +7,7 @@
 #include "StoredSettings.h"
 #include "TempHome.h"
 #include "TestFiles.h"
-#include "store/Lifecycle.h"
+#include "form/Lifecycle.h"
 #include "store/NotesFile.h"
 #include "store/SettingsStore.h"
 #include "store/StoreLocation.h"

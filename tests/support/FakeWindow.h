@@ -1,10 +1,10 @@
 #pragma once
 
 #include "ControlState.h"
-#include "store/ControlReactions.h"
+#include "form/ControlReactions.h"
+#include "form/TitleHistory.h"
+#include "form/WindowControls.h"
 #include "store/SettingsStore.h"
-#include "store/TitleHistory.h"
-#include "store/WindowControls.h"
 
 #include <QList>
 #include <QStringList>

@@ -3,7 +3,7 @@
 #include "FakeWindow.h"
 #include "RecordingDialogs.h"
 #include "TempHome.h"
-#include "store/TitleHistory.h"
+#include "form/TitleHistory.h"
 #include "ui/window/CopyCommand.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 #include "ui/window/MainWindow.h"
 
+#include "form/ControlReactions.h"
+#include "form/Lifecycle.h"
 #include "gen/Generator.h"
 #include "gen/LiveTest.h"
 #include "gen/VbConstants.h"
-#include "store/ControlReactions.h"
-#include "store/Lifecycle.h"
 #include "store/NotesFile.h"
 #include "store/StoreLog.h"
 #include "store/StoreNotice.h"

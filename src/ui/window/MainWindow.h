@@ -1,8 +1,8 @@
 #pragma once
 
+#include "form/WindowControls.h"
 #include "gen/BoxSettings.h"
 #include "store/SettingsStore.h"
-#include "store/WindowControls.h"
 #include "ui/window/ButtonSetPreview.h"
 
 #include <QMainWindow>

@@ -1,7 +1,7 @@
 // The main window as the sequences and the generator see it: the WindowControls operations and
 // the BoxSettings snapshot, each on the real widgets.
 
-#include "store/TitleHistory.h"
+#include "form/TitleHistory.h"
 #include "ui/widgets/DigitValidator.h"
 #include "ui/widgets/TextBoxBreaks.h"
 #include "ui/widgets/UndoableEdit.h"

@@ -1,9 +1,9 @@
 #include "TitleHistory.h"
 
-#include "SettingsBatch.h"
-#include "SettingsStore.h"
 #include "WindowControls.h"
 #include "gen/Blanks.h"
+#include "store/SettingsBatch.h"
+#include "store/SettingsStore.h"
 
 #include <QCollator>
 #include <QLocale>

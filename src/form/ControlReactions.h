@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SettingsStore.h"
 #include "WindowControls.h"
+#include "store/SettingsStore.h"
 
 #include <QString>
 #include <array>

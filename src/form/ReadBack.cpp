@@ -1,8 +1,8 @@
 #include "ReadBack.h"
 
-#include "SettingsBatch.h"
 #include "WindowControls.h"
 #include "gen/ReadSettings.h"
+#include "store/SettingsBatch.h"
 
 namespace ReadBack {
 

@@ -1,6 +1,6 @@
 #include "FakeWindow.h"
 #include "TempHome.h"
-#include "store/TitleHistory.h"
+#include "form/TitleHistory.h"
 
 #include <QSettings>
 #include <QTest>

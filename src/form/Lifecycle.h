@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Outcome.h"
+#include "store/Outcome.h"
 
 class SettingsStore;
 class WindowControls;

@@ -1,11 +1,11 @@
 #include "NotesKeeper.h"
 
-#include "NoteLines.h"
-#include "StoreLocation.h"
-#include "StoreLog.h"
-#include "StoreNotice.h"
-#include "WholeFile.h"
 #include "WindowControls.h"
+#include "store/NoteLines.h"
+#include "store/StoreLocation.h"
+#include "store/StoreLog.h"
+#include "store/StoreNotice.h"
+#include "store/WholeFile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -7,9 +7,9 @@
 #include "FormFixtures.h"
 #include "PutForm.h"
 #include "TempHome.h"
+#include "form/Lifecycle.h"
+#include "form/ReadBack.h"
 #include "gen/CodeReader.h"
-#include "store/Lifecycle.h"
-#include "store/ReadBack.h"
 
 #include <QTest>
 

@@ -2,10 +2,10 @@
 #include "StoredSettings.h"
 #include "TempHome.h"
 #include "TestFiles.h"
-#include "store/Lifecycle.h"
+#include "form/Lifecycle.h"
+#include "form/TitleHistory.h"
 #include "store/NotesFile.h"
 #include "store/SettingsBatch.h"
-#include "store/TitleHistory.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,13 +1,13 @@
 #include "Lifecycle.h"
 
 #include "ControlReactions.h"
-#include "SettingConversions.h"
-#include "SettingForm.h"
-#include "SettingsBatch.h"
-#include "SettingsStore.h"
-#include "StoreLog.h"
 #include "TitleHistory.h"
 #include "WindowControls.h"
+#include "store/SettingConversions.h"
+#include "store/SettingForm.h"
+#include "store/SettingsBatch.h"
+#include "store/SettingsStore.h"
+#include "store/StoreLog.h"
 
 // Every step stands alone: a stored text that does not convert leaves its control as it is, a
 // setter that finds no such member changes nothing, and the next step runs either way. The
