@@ -1,6 +1,7 @@
 #include "Lifecycle.h"
 
 #include "ControlReactions.h"
+#include "NotesKeeper.h"
 #include "TitleHistory.h"
 #include "WindowControls.h"
 #include "store/SettingConversions.h"
@@ -154,7 +155,7 @@ void toggle(SettingsStore &store, WindowControls &window, MenuItem item, Setting
 
 } // namespace
 
-void startUp(SettingsStore &store, WindowControls &window)
+void startUp(SettingsStore &store, WindowControls &window, NotesKeeper &notes)
 {
     // The reactions' writes reach the disk together when start-up is done.
     const SettingsBatch batch;
@@ -180,13 +181,13 @@ void startUp(SettingsStore &store, WindowControls &window)
     // Whenever the notes are to be kept, the list starts from them, so a close never replaces
     // notes it has not shown: also on the fixed path, after settings that could not be read.
     if (remembered || window.check(CheckBox::Check_Memory) != 0)
-        window.notesKeeper().load(window);
+        notes.load(window);
 
     window.selectTab(0);
     window.regenerate();
 }
 
-Outcome shutDown(SettingsStore &store, WindowControls &window)
+Outcome shutDown(SettingsStore &store, WindowControls &window, NotesKeeper &notes)
 {
     SettingsBatch batch;
     if (window.menuChecked(MenuItem::Menü_Setup)) {
@@ -201,7 +202,7 @@ Outcome shutDown(SettingsStore &store, WindowControls &window)
     }
     if (!batch.commit())
         qCWarning(lcStore) << "Die Einstellungen wurden beim Beenden nicht gespeichert.";
-    return window.notesKeeper().save(window);
+    return notes.save(window);
 }
 
 void reset(SettingsStore &store, WindowControls &window)

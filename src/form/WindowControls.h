@@ -1,12 +1,12 @@
 #pragma once
 
-#include "NotesKeeper.h"
-
 #include <QString>
 #include <optional>
 
 // What the start-up, shut-down and reset sequences, the title history and the menu toggles need
-// of the main window. The window implements it; the sequences never see a widget.
+// of the main window. The window implements it; the sequences never see a widget. It holds no
+// state of its own: what the sequences keep between start-up and shut-down (the notes keeper) is
+// passed to them beside it.
 //
 // Every setter behaves as if the user had made the change: the control's own reaction runs at
 // once, nested inside the call (an option group only when a member becomes selected, a check box
@@ -102,10 +102,4 @@ public:
 
     virtual void regenerate() = 0; // SetzeMSGBOX without the live dialog
     virtual void focusTitle() = 0;
-
-    // What start-up learnt about the notes file, for shut-down.
-    NotesKeeper &notesKeeper() { return m_notesKeeper; }
-
-private:
-    NotesKeeper m_notesKeeper;
 };

@@ -66,7 +66,7 @@ BoxSettings formOf(const FakeWindow &window)
 std::unique_ptr<FakeWindow> startedWindow(SettingsStore &store, bool contrasting)
 {
     auto window = std::make_unique<FakeWindow>(store);
-    Lifecycle::startUp(store, *window);
+    Lifecycle::startUp(store, *window, window->notesKeeper());
     if (contrasting)
         putForm(*window, contrastingForm());
     window->clearLog();

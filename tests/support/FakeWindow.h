@@ -2,6 +2,7 @@
 
 #include "ControlState.h"
 #include "form/ControlReactions.h"
+#include "form/NotesKeeper.h"
 #include "form/TitleHistory.h"
 #include "form/WindowControls.h"
 #include "store/SettingsStore.h"
@@ -138,6 +139,9 @@ public:
     void regenerate() override { m_log << QStringLiteral("regenerate"); }
     void focusTitle() override { m_log << QStringLiteral("focus title"); }
 
+    // The notes keeper that the window holds beside its controls, for the sequences.
+    NotesKeeper &notesKeeper() { return m_notesKeeper; }
+
     // What the tests look at besides the interface.
     const QStringList &log() const { return m_log; }
     void clearLog() { m_log.clear(); }
@@ -219,4 +223,5 @@ private:
     bool m_bedinungEnabled = false;
     bool m_conditionEnabled = false;
     QStringList m_log;
+    NotesKeeper m_notesKeeper;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form/NotesKeeper.h"
 #include "form/WindowControls.h"
 #include "gen/BoxSettings.h"
 #include "store/SettingsStore.h"
@@ -107,6 +108,7 @@ private:
     DigitFilter *m_digitFilter = nullptr;
     ButtonSetPreview m_preview;
     SettingsStore m_store;
+    NotesKeeper m_notes; // what start-up learnt about the notes file, for shut-down
     bool m_shutDownDone = false;
     bool m_unattended = false;
 };
