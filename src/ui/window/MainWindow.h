@@ -66,6 +66,7 @@ public:
     void appendNotes(const QString &text) override;
     void setNotesReadOnly(bool readOnly) override;
     void selectTab(int index) override;
+    int currentTab() const override;
     void runButtonReaction(int index) override;
     void runIfThenReaction() override;
     void regenerate() override;
