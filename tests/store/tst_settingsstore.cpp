@@ -175,7 +175,7 @@ void TestSettingsStore::keyTableIsComplete()
             break;
         }
     }
-    QCOMPARE(names.size(), 29);
+    QCOMPARE(names.size(), settingKeyCount);
 }
 
 void TestSettingsStore::batchWritesTogether()

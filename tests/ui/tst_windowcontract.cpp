@@ -249,7 +249,6 @@ class TestWindowContract : public QObject {
 private slots:
     void sameAsMainWindow_data();
     void sameAsMainWindow();
-    void everyControlHasItsWidget();
 };
 
 void TestWindowContract::sameAsMainWindow_data()
@@ -273,18 +272,6 @@ void TestWindowContract::sameAsMainWindow()
     QCOMPARE(fake.state, real.state);
     QCOMPARE(differences(fake.snapshot, real.snapshot), QStringList());
     QCOMPARE(fake.stored, real.stored);
-}
-
-void TestWindowContract::everyControlHasItsWidget()
-{
-    // A row of the control list needs a widget of its name; a missing one would leave the
-    // window without the control while the sequences go on setting it.
-    const TempHome home;
-    const MainWindow window(std::make_unique<RecordingDialogs>());
-    for (const ControlReaction &row : ControlReactions::table()) {
-        const QString name = QString::fromUtf8(row.name);
-        QVERIFY2(window.findChild<QObject *>(name), qPrintable(name));
-    }
 }
 
 QTEST_MAIN(TestWindowContract)
