@@ -2,28 +2,12 @@
 
 #include "WindowControls.h"
 #include "gen/Blanks.h"
-#include "store/SettingsBatch.h"
-#include "store/SettingsStore.h"
+#include "store/TitleSlots.h"
 
 #include <QCollator>
 #include <QLocale>
-#include <QStringList>
 
 namespace TitleHistory {
-
-namespace {
-
-QString readSlot(const SettingsStore &store, int n)
-{
-    return store.readValue(SettingsStore::application(), SettingsStore::section(), slotKey(n), QString());
-}
-
-} // namespace
-
-QString slotKey(int n)
-{
-    return QStringLiteral("Top") + QString::number(n);
-}
 
 bool listedBefore(const QString &a, const QString &b)
 {
@@ -38,30 +22,14 @@ bool listedBefore(const QString &a, const QString &b)
 
 void fillTitleList(const SettingsStore &store, WindowControls &window)
 {
-    for (int n = 1; n <= slotCount; ++n) {
-        const QString title = readSlot(store, n);
-        if (!title.isEmpty())
-            window.addTitleListItem(title);
-    }
+    for (const QString &title : TitleSlots::titles(store))
+        window.addTitleListItem(title);
 }
 
 void addTitle(SettingsStore &store, WindowControls &window)
 {
-    const QString title = trimBlanks(window.text(TextField::Text_Titel)).toString();
-
-    QStringList stored;
-    for (int n = 1; n <= slotCount; ++n)
-        stored.append(readSlot(store, n));
-    if (stored.contains(title))
+    if (!TitleSlots::record(store, trimBlanks(window.text(TextField::Text_Titel)).toString()))
         return;
-
-    // The shift reaches the disk as a whole or not at all, so no title ever stands in two slots.
-    // A failure is passed over; the refill below shows whatever the store holds.
-    const SettingsBatch batch;
-    for (int n = 1; n < slotCount; ++n)
-        store.writeValue(SettingsStore::application(), SettingsStore::section(), slotKey(n), stored.at(n));
-    store.writeValue(SettingsStore::application(), SettingsStore::section(), slotKey(slotCount), title);
-
     const QString kept = window.text(TextField::Text_Titel);
     window.clearTitleList();
     fillTitleList(store, window);

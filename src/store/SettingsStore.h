@@ -8,7 +8,7 @@
 // Parlanto's keys in the section "Parlanto" of the application "Made by Vaskel": the two menu
 // toggles and one key for each remembered control of the form (gen/FormFields.h). The names,
 // forms and defaults live in one table (SettingsStore.cpp); the title history keys "Top1" ..
-// "Top20" belong to TitleHistory.
+// "Top20" belong to TitleSlots.
 enum class SettingKey {
     Option,
     NoMsgbox_Zwischenablage,

@@ -17,6 +17,7 @@
 #include "gen/CodeReader.h"
 #include "store/SettingsBatch.h"
 #include "store/SettingsStore.h"
+#include "store/TitleSlots.h"
 #include "ui/window/MainWindow.h"
 
 #include <QAbstractButton>
@@ -95,8 +96,8 @@ QStringList storedKeys(const SettingsStore &store)
     QStringList keys;
     for (int k = 0; k < settingKeyCount; ++k)
         keys << store.keyName(SettingKey(k));
-    for (int n = 1; n <= TitleHistory::slotCount; ++n)
-        keys << TitleHistory::slotKey(n);
+    for (int n = 1; n <= TitleSlots::slotCount; ++n)
+        keys << TitleSlots::slotKey(n);
     QStringList lines;
     for (const QString &key : keys) {
         lines << key + u'='
