@@ -1,5 +1,6 @@
 #include "ArgumentReader.h"
 
+#include "FormFields.h"
 #include "TokenPattern.h"
 #include "VbConstants.h"
 #include "VbLexer.h"
@@ -13,9 +14,9 @@
 
 namespace {
 
-// The prompt box takes 1024 characters, a line break counting as its two; the one-line boxes
-// take what a line edit takes by default.
-constexpr qsizetype promptLimit = 1024;
+// The prompt box takes FormDefaults::promptLimit characters, a line break counting as its two;
+// the one-line boxes take what a line edit takes by default.
+constexpr qsizetype promptLimit = FormDefaults::promptLimit;
 constexpr qsizetype lineBoxLimit = 32767;
 
 qsizetype limitOf(ArgumentReader::TextRole role)

@@ -17,9 +17,6 @@ std::optional<int> toWholeNumber(const QString &text);
 std::optional<qint16> toIndex(const QString &text);
 std::optional<bool> toBool(const QString &text);
 
-// The prompt box takes at most this many characters, each line break counting as its two.
-constexpr int boxTextLimit = 1024;
-
 // The text cut to at most limit characters, never between the CR and LF of a line break or
 // between the two halves of a surrogate pair.
 QString holdToLimit(const QString &text, int limit);

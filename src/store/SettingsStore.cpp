@@ -16,39 +16,27 @@ struct KeyEntry {
     const char *defaultText;
 };
 
-// Every key of the section "Parlanto" except the title history, in the order start-up reads them,
-// which is the order of SettingKey: a key's entry is found by its number.
-constexpr std::array<KeyEntry, size_t(SettingKey::Check_InputVariable) + 1> keyTable{{
-    {SettingKey::MsgBox_Codelaenge, "MsgBox_Codelaenge", SettingForm::Index, "1"},
-    {SettingKey::Option, "Option", SettingForm::Boolean, "False"},
-    {SettingKey::NoMsgbox_Zwischenablage, "NoMsgbox_Zwischenablage", SettingForm::Boolean, "False"},
-    {SettingKey::Check_Memory, "Check_Memory", SettingForm::Check, "1"},
-    {SettingKey::Check_VBCodeListe, "Check_VBCodeListe", SettingForm::Check, "1"},
-    {SettingKey::Combo_Enter, "Combo_Enter", SettingForm::Index, "0"},
-    {SettingKey::txt_Dim, "txt_Dim", SettingForm::FreeText, "Ergebnis"},
-    {SettingKey::Check_vbMsgBoxRight, "Check_vbMsgBoxRight", SettingForm::Check, "0"},
-    {SettingKey::Check_RightToLeft, "Check_RightToLeft", SettingForm::Check, "0"},
-    {SettingKey::Check_Komplett, "Check_Komplett", SettingForm::Check, "0"},
-    {SettingKey::Check_SelectCase, "Check_SelectCase", SettingForm::Check, "0"},
-    {SettingKey::Option_Default, "Option_Default", SettingForm::Index, "2"},
-    {SettingKey::txt_Context, "txt_Context", SettingForm::FreeText, ""},
-    {SettingKey::txt_Helpfile, "txt_Helpfile", SettingForm::FreeText, ""},
-    {SettingKey::Title, "Title", SettingForm::FreeText, "Hallo Welt"},
-    {SettingKey::NoTitle, "NoTitle", SettingForm::Check, "0"},
-    {SettingKey::BoxText, "BoxText", SettingForm::FreeText, "Hallo Welt"},
-    {SettingKey::Button, "Button", SettingForm::Index, "0"},
-    {SettingKey::Default, "Default", SettingForm::Index, "0"},
-    {SettingKey::Symbol, "Symbol", SettingForm::Index, "0"},
-    {SettingKey::Text_Vorgabe, "Text_Vorgabe", SettingForm::FreeText, ""},
-    {SettingKey::Text_Bedinung, "Text_Bedinung", SettingForm::FreeText, ""},
-    {SettingKey::Option_Norm, "Option_Norm", SettingForm::Index, "6"},
-    {SettingKey::Check_IfThen, "Check_IfThen", SettingForm::Check, "0"},
-    {SettingKey::Option_InputBoxBedingung, "Option_InputBoxBedingung", SettingForm::Index, "0"},
-    {SettingKey::HelpButton, "HelpButton", SettingForm::Check, "0"},
-    {SettingKey::XPos, "XPos", SettingForm::FreeText, ""},
-    {SettingKey::YPos, "YPos", SettingForm::FreeText, ""},
-    {SettingKey::Check_InputVariable, "Check_InputVariable", SettingForm::Check, "0"},
-}};
+// The form of a control's key follows from the kind of control.
+#define PARLANTO_FORM_OF_Option SettingForm::Index
+#define PARLANTO_FORM_OF_Enter SettingForm::Index
+#define PARLANTO_FORM_OF_Check SettingForm::Check
+#define PARLANTO_FORM_OF_Text SettingForm::FreeText
+
+// Every key of the section "Parlanto" except the title history, in the order of SettingKey: a
+// key's entry is found by its number.
+constexpr std::array<KeyEntry, size_t(settingKeyCount)> keyTable{
+    {{SettingKey::Option, "Option", SettingForm::Boolean, "False"},
+        {SettingKey::NoMsgbox_Zwischenablage, "NoMsgbox_Zwischenablage", SettingForm::Boolean, "False"},
+#define PARLANTO_SWITCH_ENTRY(kind, control, key, stored, saved, regenerates)                                \
+    {SettingKey::key, #key, PARLANTO_FORM_OF_##kind, stored},
+        PARLANTO_FORM_SWITCHES(PARLANTO_SWITCH_ENTRY)
+#undef PARLANTO_SWITCH_ENTRY
+#define PARLANTO_CONTROL_ENTRY(                                                                              \
+    kind, control, field, key, stored, saved, regenerates, step, Box, Read, initial)                         \
+    {SettingKey::key, #key, PARLANTO_FORM_OF_##kind, stored},
+            PARLANTO_FORM_CONTROLS(PARLANTO_CONTROL_ENTRY)
+#undef PARLANTO_CONTROL_ENTRY
+    }};
 
 constexpr bool inEnumOrder()
 {

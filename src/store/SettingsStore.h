@@ -1,41 +1,35 @@
 #pragma once
 
-#include <QString>
+#include "gen/FormFields.h"
 
-// Parlanto's keys in the section "Parlanto" of the application "Made by Vaskel". The names,
+#include <QString>
+#include <iterator>
+
+// Parlanto's keys in the section "Parlanto" of the application "Made by Vaskel": the two menu
+// toggles and one key for each remembered control of the form (gen/FormFields.h). The names,
 // forms and defaults live in one table (SettingsStore.cpp); the title history keys "Top1" ..
-// "Top20" belong to TitleHistory.
+// "Top20" belong to TitleSlots.
 enum class SettingKey {
-    MsgBox_Codelaenge,
     Option,
     NoMsgbox_Zwischenablage,
-    Check_Memory,
-    Check_VBCodeListe,
-    Combo_Enter,
-    txt_Dim,
-    Check_vbMsgBoxRight,
-    Check_RightToLeft,
-    Check_Komplett,
-    Check_SelectCase,
-    Option_Default,
-    txt_Context,
-    txt_Helpfile,
-    Title,
-    NoTitle,
-    BoxText,
-    Button,
-    Default,
-    Symbol,
-    Text_Vorgabe,
-    Text_Bedinung,
-    Option_Norm,
-    Check_IfThen,
-    Option_InputBoxBedingung,
-    HelpButton,
-    XPos,
-    YPos,
-    Check_InputVariable,
+#define PARLANTO_SWITCH_KEY(kind, control, key, stored, saved, regenerates) key,
+    PARLANTO_FORM_SWITCHES(PARLANTO_SWITCH_KEY)
+#undef PARLANTO_SWITCH_KEY
+#define PARLANTO_CONTROL_KEY(                                                                                \
+    kind, control, field, key, stored, saved, regenerates, step, Box, Read, initial)                         \
+    key,
+        PARLANTO_FORM_CONTROLS(PARLANTO_CONTROL_KEY)
+#undef PARLANTO_CONTROL_KEY
 };
+
+// How many keys there are: the two menu toggles and one for each row.
+#define PARLANTO_SWITCH_KEY_NAME(kind, control, key, ...) #key,
+#define PARLANTO_CONTROL_KEY_NAME(kind, control, field, key, ...) #key,
+inline constexpr const char *settingKeyNames[] = {"Option", "NoMsgbox_Zwischenablage",
+    PARLANTO_FORM_SWITCHES(PARLANTO_SWITCH_KEY_NAME) PARLANTO_FORM_CONTROLS(PARLANTO_CONTROL_KEY_NAME)};
+#undef PARLANTO_SWITCH_KEY_NAME
+#undef PARLANTO_CONTROL_KEY_NAME
+inline constexpr int settingKeyCount = int(std::size(settingKeyNames));
 
 // The per-user store of text values, addressed by application, section and key. On Linux an INI
 // file $XDG_CONFIG_HOME/Made by Vaskel.conf with one section per program; on Windows the registry

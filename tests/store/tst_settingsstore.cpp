@@ -154,7 +154,7 @@ void TestSettingsStore::keyTableIsComplete()
     // Every key has its own name, and its default reads back under its form.
     QSet<QString> names;
     const SettingsStore store;
-    for (int k = int(SettingKey::MsgBox_Codelaenge); k <= int(SettingKey::Check_InputVariable); ++k) {
+    for (int k = 0; k < settingKeyCount; ++k) {
         const auto key = SettingKey(k);
         const QString name = store.keyName(key);
         QVERIFY2(!name.isEmpty(), qPrintable(QString::number(k)));
@@ -175,7 +175,7 @@ void TestSettingsStore::keyTableIsComplete()
             break;
         }
     }
-    QCOMPARE(names.size(), 29);
+    QCOMPARE(names.size(), settingKeyCount);
 }
 
 void TestSettingsStore::batchWritesTogether()

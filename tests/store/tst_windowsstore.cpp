@@ -7,7 +7,7 @@
 #include "StoredSettings.h"
 #include "TempHome.h"
 #include "TestFiles.h"
-#include "store/Lifecycle.h"
+#include "form/Lifecycle.h"
 #include "store/NotesFile.h"
 #include "store/SettingsStore.h"
 #include "store/StoreLocation.h"
@@ -114,11 +114,11 @@ void TestWindowsStore::everyValueIsAText()
     SettingsStore store;
     {
         FakeWindow window(store);
-        Lifecycle::startUp(store, window);
+        Lifecycle::startUp(store, window, window.notesKeeper());
         window.setText(TextField::Text_Titel, QStringLiteral("@Titel"));
         window.setText(TextField::Text_MSGBOX, QStringLiteral("Zeile 1\r\nZeile 2"));
         Lifecycle::toggleRemember(store, window);
-        QVERIFY(Lifecycle::shutDown(store, window));
+        QVERIFY(Lifecycle::shutDown(store, window, window.notesKeeper()));
     }
     HKEY key = nullptr;
     QCOMPARE(RegOpenKeyExW(HKEY_CURRENT_USER, wide(sectionKey()), 0, KEY_QUERY_VALUE, &key), ERROR_SUCCESS);
@@ -152,7 +152,7 @@ void TestWindowsStore::settingsOfAVbProgramStartTheWindow()
     putValue(QStringLiteral("Top1"), REG_SZ, stringData("Frage"));
     SettingsStore store;
     FakeWindow window(store);
-    Lifecycle::startUp(store, window);
+    Lifecycle::startUp(store, window, window.notesKeeper());
     QVERIFY(window.menuChecked(MenuItem::Menü_Setup));
     QCOMPARE(window.selectedOption(OptionGroup::Option_Button).value_or(-1), 4);
     QCOMPARE(window.selectedOption(OptionGroup::Option_Symbol).value_or(-1), 32);
@@ -206,9 +206,9 @@ void TestWindowsStore::notesCarryOverOnce()
     SettingsStore store;
     {
         FakeWindow window(store);
-        Lifecycle::startUp(store, window);
+        Lifecycle::startUp(store, window, window.notesKeeper());
         QCOMPARE(window.notes(), shown);
-        QVERIFY(Lifecycle::shutDown(store, window));
+        QVERIFY(Lifecycle::shutDown(store, window, window.notesKeeper()));
     }
     // The notes are in the new place now, byte for byte; the earlier files stay as they were.
     if (shown.isEmpty() && current == "-")
@@ -224,7 +224,7 @@ void TestWindowsStore::notesCarryOverOnce()
     if (drive != "-")
         writeFile(driveFile, "später");
     FakeWindow next(store);
-    Lifecycle::startUp(store, next);
+    Lifecycle::startUp(store, next, next.notesKeeper());
     QCOMPARE(next.notes(), shown);
 }
 

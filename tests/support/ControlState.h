@@ -1,7 +1,7 @@
 #pragma once
 
-#include "store/ControlReactions.h"
-#include "store/WindowControls.h"
+#include "form/ControlReactions.h"
+#include "form/WindowControls.h"
 
 #include <QStringList>
 #include <utility>

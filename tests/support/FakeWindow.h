@@ -1,10 +1,12 @@
 #pragma once
 
 #include "ControlState.h"
-#include "store/ControlReactions.h"
+#include "form/ControlReactions.h"
+#include "form/NotesKeeper.h"
+#include "form/TitleHistory.h"
+#include "form/WindowControls.h"
+#include "gen/BoxSettings.h"
 #include "store/SettingsStore.h"
-#include "store/TitleHistory.h"
-#include "store/WindowControls.h"
 
 #include <QList>
 #include <QStringList>
@@ -19,15 +21,17 @@
 // lists the values a restart must bring back.
 class FakeWindow : public WindowControls {
 public:
+    // The controls start as a window just created, which BoxSettings describes.
     explicit FakeWindow(SettingsStore &store)
         : m_store(store)
     {
-        m_options[OptionGroup::Option_Button] = 0;
-        m_options[OptionGroup::Option_Symbol] = 0;
-        m_options[OptionGroup::Option_Standartfläche] = 0;
-        m_options[OptionGroup::Option_Default] = 2;
-        m_texts[TextField::txt_Dim] = QStringLiteral("Ergebnis");
-        m_menu[MenuItem::MsgBox_Codelaenge0] = true;
+        const BoxSettings created;
+        m_tab = created.SSTab;
+#define PARLANTO_FAKE_INITIAL(                                                                               \
+    kind, control, field, key, stored, saved, regenerates, step, Box, Read, initial)                         \
+    place(PARLANTO_CONTROL_##kind(control), created.field);
+        PARLANTO_FORM_CONTROLS(PARLANTO_FAKE_INITIAL)
+#undef PARLANTO_FAKE_INITIAL
     }
 
     bool selectOption(OptionGroup group, int index) override
@@ -76,14 +80,20 @@ public:
         return it == m_texts.end() ? QString() : it->second;
     }
 
-    void setMenuChecked(MenuItem item, bool checked) override { m_menu[item] = checked; }
+    void setMenuChecked(MenuItem item, bool checked) override
+    {
+        m_menu[item] = checked;
+    }
     bool menuChecked(MenuItem item) const override
     {
         const auto it = m_menu.find(item);
         return it != m_menu.end() && it->second;
     }
 
-    void addEnterItem(const QString &line) override { m_enterItems << line; }
+    void addEnterItem(const QString &line) override
+    {
+        m_enterItems << line;
+    }
     bool selectEnterPosition(int position) override
     {
         if (position < 0 || position >= m_enterItems.size())
@@ -92,9 +102,15 @@ public:
         ControlReactions::finish(m_store, *this, DropDownList::Combo_Enter, position);
         return true;
     }
-    int enterPosition() const override { return m_enterPosition; }
+    int enterPosition() const override
+    {
+        return m_enterPosition;
+    }
 
-    void clearTitleList() override { m_titleList.clear(); }
+    void clearTitleList() override
+    {
+        m_titleList.clear();
+    }
     void addTitleListItem(const QString &title) override
     {
         // In the window's order, so that a test of the history sees the list as the window shows it.
@@ -103,9 +119,19 @@ public:
             title);
     }
 
-    void setNotes(const QString &text) override { m_notes = text; }
-    QString notes() const override { return m_notes; }
+    void setNotes(const QString &text) override
+    {
+        m_notes = text;
+    }
+    QString notes() const override
+    {
+        return m_notes;
+    }
 
+    int currentTab() const override
+    {
+        return m_tab;
+    }
     void selectTab(int index) override
     {
         m_log << QStringLiteral("tab %1").arg(index);
@@ -135,18 +161,54 @@ public:
         }
     }
 
-    void regenerate() override { m_log << QStringLiteral("regenerate"); }
-    void focusTitle() override { m_log << QStringLiteral("focus title"); }
+    void regenerate() override
+    {
+        m_log << QStringLiteral("regenerate");
+    }
+    void focusTitle() override
+    {
+        m_log << QStringLiteral("focus title");
+    }
+
+    // The notes keeper that the window holds beside its controls, for the sequences.
+    NotesKeeper &notesKeeper()
+    {
+        return m_notesKeeper;
+    }
 
     // What the tests look at besides the interface.
-    const QStringList &log() const { return m_log; }
-    void clearLog() { m_log.clear(); }
-    QStringList titleList() const { return m_titleList; }
-    QStringList enterItems() const { return m_enterItems; }
-    int tab() const { return m_tab; }
-    int preview() const { return m_preview; }
-    bool bedinungEnabled() const { return m_bedinungEnabled; }
-    bool conditionEnabled() const { return m_conditionEnabled; }
+    const QStringList &log() const
+    {
+        return m_log;
+    }
+    void clearLog()
+    {
+        m_log.clear();
+    }
+    QStringList titleList() const
+    {
+        return m_titleList;
+    }
+    QStringList enterItems() const
+    {
+        return m_enterItems;
+    }
+    int tab() const
+    {
+        return m_tab;
+    }
+    int preview() const
+    {
+        return m_preview;
+    }
+    bool bedinungEnabled() const
+    {
+        return m_bedinungEnabled;
+    }
+    bool conditionEnabled() const
+    {
+        return m_conditionEnabled;
+    }
 
     // One line per remembered value, so that a failed comparison names the control.
     QStringList state() const
@@ -158,6 +220,27 @@ public:
     }
 
 private:
+    void place(OptionGroup group, const std::optional<int> &index)
+    {
+        m_options[group] = index;
+    }
+    void place(OptionGroup, bool stringCode)
+    {
+        m_menu[MenuItem::MsgBox_Codelaenge0] = stringCode;
+    }
+    void place(CheckBox box, int value)
+    {
+        m_checks[box] = value;
+    }
+    void place(TextField field, const QString &text)
+    {
+        m_texts[field] = text;
+    }
+    void place(DropDownList, int position)
+    {
+        m_enterPosition = position;
+    }
+
     static QList<int> members(OptionGroup group)
     {
         switch (group) {
@@ -219,4 +302,5 @@ private:
     bool m_bedinungEnabled = false;
     bool m_conditionEnabled = false;
     QStringList m_log;
+    NotesKeeper m_notesKeeper;
 };

@@ -44,35 +44,13 @@ inline BoxSettings contrastingForm()
 inline QStringList differences(const BoxSettings &a, const BoxSettings &b)
 {
     QStringList names;
-#define PARLANTO_COMPARE_FIELD(field)                                                                        \
+    if (a.SSTab != b.SSTab)
+        names.append(QStringLiteral("SSTab"));
+#define PARLANTO_COMPARE_FIELD(                                                                              \
+    kind, control, field, key, stored, saved, regenerates, step, Box, Read, initial)                         \
     if (!(a.field == b.field))                                                                               \
         names.append(QStringLiteral(#field));
-    PARLANTO_COMPARE_FIELD(txt_Dim)
-    PARLANTO_COMPARE_FIELD(Check_Title)
-    PARLANTO_COMPARE_FIELD(Text_Titel)
-    PARLANTO_COMPARE_FIELD(Text_MSGBOX)
-    PARLANTO_COMPARE_FIELD(Combo_Enter)
-    PARLANTO_COMPARE_FIELD(SSTab)
-    PARLANTO_COMPARE_FIELD(Option_Button)
-    PARLANTO_COMPARE_FIELD(Option_Symbol)
-    PARLANTO_COMPARE_FIELD(Check_Help)
-    PARLANTO_COMPARE_FIELD(txt_Helpfile)
-    PARLANTO_COMPARE_FIELD(txt_Context)
-    PARLANTO_COMPARE_FIELD(Option_Standartfläche)
-    PARLANTO_COMPARE_FIELD(Check_RightToLeft)
-    PARLANTO_COMPARE_FIELD(Check_vbMsgBoxRight)
-    PARLANTO_COMPARE_FIELD(Check_IfThen)
-    PARLANTO_COMPARE_FIELD(Option_InputBoxBedingung)
-    PARLANTO_COMPARE_FIELD(Option_Norm)
-    PARLANTO_COMPARE_FIELD(Text_Bedinung)
-    PARLANTO_COMPARE_FIELD(Check_Komplett)
-    PARLANTO_COMPARE_FIELD(MsgBox_Codelaenge)
-    PARLANTO_COMPARE_FIELD(Option_Default)
-    PARLANTO_COMPARE_FIELD(Text_Vorgabe)
-    PARLANTO_COMPARE_FIELD(txt_XPos)
-    PARLANTO_COMPARE_FIELD(txt_YPos)
-    PARLANTO_COMPARE_FIELD(Check_SelectCase)
-    PARLANTO_COMPARE_FIELD(Check_InputVariable)
+    PARLANTO_FORM_CONTROLS(PARLANTO_COMPARE_FIELD)
 #undef PARLANTO_COMPARE_FIELD
     return names;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "form/WindowControls.h"
 #include "gen/BoxSettings.h"
-#include "store/WindowControls.h"
 
 // Sets every control of a started window to the form's value, through the setters, so that each
 // reaction runs as if the user had made the change; the tab last. A group whose field is empty

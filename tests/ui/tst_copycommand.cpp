@@ -3,7 +3,8 @@
 #include "FakeWindow.h"
 #include "RecordingDialogs.h"
 #include "TempHome.h"
-#include "store/TitleHistory.h"
+#include "form/TitleHistory.h"
+#include "store/TitleSlots.h"
 #include "ui/window/CopyCommand.h"
 
 #include <QApplication>
@@ -91,7 +92,7 @@ private slots:
             : QStringLiteral("meine Notiz");
         QCOMPARE(window.notes(), expectedNotes);
         QCOMPARE(store.readValue(
-                     SettingsStore::application(), SettingsStore::section(), TitleHistory::slotKey(20), {}),
+                     SettingsStore::application(), SettingsStore::section(), TitleSlots::slotKey(20), {}),
             QStringLiteral("Frage"));
         QCOMPARE(window.titleList(), QStringList{QStringLiteral("Frage")});
         QCOMPARE(window.text(TextField::Text_Titel), QStringLiteral("  Frage  "));

@@ -7,9 +7,9 @@
 #include "PutForm.h"
 #include "TestFiles.h"
 #include "WindowFixture.h"
+#include "form/ControlReactions.h"
 #include "gen/CodeReader.h"
 #include "gen/Generator.h"
-#include "store/ControlReactions.h"
 
 #include <QClipboard>
 #include <QFile>

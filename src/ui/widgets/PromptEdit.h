@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gen/FormFields.h"
+
 #include <QPlainTextEdit>
 
 // The prompt box: a multi-line text box that takes at most maxLength() characters, counting each
@@ -31,5 +33,5 @@ private:
     int roomLeft() const; // what may still be inserted in place of the selection
     QString fitted(QString text) const; // text cut to the room left, line breaks as LF
 
-    int m_maxLength = 1024;
+    int m_maxLength = FormDefaults::promptLimit;
 };

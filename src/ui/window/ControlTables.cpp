@@ -33,6 +33,17 @@ int indexOf(const QObject *member)
     return name.mid(open + 1, name.size() - open - 2).toInt();
 }
 
+// A control of the list of controls that the form lacks would be set and read by every sequence;
+// the window stops at once instead, naming it.
+template <typename T> T *needed(QWidget *window, Control control)
+{
+    const QString name = ControlReactions::nameOf(control);
+    T *found = window->findChild<T *>(name);
+    if (!found)
+        qFatal("Das Fenster hat kein Steuerelement %s.", qPrintable(name));
+    return found;
+}
+
 } // namespace
 
 ControlTables::ControlTables(Ui::MainWindow &ui)
@@ -42,16 +53,13 @@ ControlTables::ControlTables(Ui::MainWindow &ui)
     nameMembers(window->findChildren<QObject *>());
 
     for (int i = 0; i < optionGroupCount; ++i) {
-        QButtonGroup *group = window->findChild<QButtonGroup *>(ControlReactions::nameOf(OptionGroup(i)));
-        Q_ASSERT(group);
+        QButtonGroup *group = needed<QButtonGroup>(window, OptionGroup(i));
         for (QAbstractButton *member : group->buttons())
             group->setId(member, indexOf(member));
         m_groups[size_t(i)] = group;
     }
-    for (int i = 0; i < checkBoxCount; ++i) {
-        m_checkBoxes[size_t(i)] = window->findChild<QCheckBox *>(ControlReactions::nameOf(CheckBox(i)));
-        Q_ASSERT(m_checkBoxes[size_t(i)]);
-    }
+    for (int i = 0; i < checkBoxCount; ++i)
+        m_checkBoxes[size_t(i)] = needed<QCheckBox>(window, CheckBox(i));
     for (int i = 0; i < textFieldCount; ++i)
         m_lineEdits[size_t(i)] = window->findChild<QLineEdit *>(ControlReactions::nameOf(TextField(i)));
 

@@ -1,11 +1,11 @@
 #include "ui/window/CopyCommand.h"
 
+#include "form/TitleHistory.h"
+#include "form/WindowControls.h"
 #include "gen/BoxSettings.h"
 #include "gen/VbConstants.h"
 #include "gen/VbDateTime.h"
 #include "store/SettingsStore.h"
-#include "store/TitleHistory.h"
-#include "store/WindowControls.h"
 #include "ui/dialogs/VbDialogs.h"
 
 #include <QClipboard>

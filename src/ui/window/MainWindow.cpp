@@ -1,10 +1,10 @@
 #include "ui/window/MainWindow.h"
 
+#include "form/ControlReactions.h"
+#include "form/Lifecycle.h"
 #include "gen/Generator.h"
 #include "gen/LiveTest.h"
 #include "gen/VbConstants.h"
-#include "store/ControlReactions.h"
-#include "store/Lifecycle.h"
 #include "store/NotesFile.h"
 #include "store/StoreLog.h"
 #include "store/StoreNotice.h"
@@ -97,7 +97,7 @@ MainWindow::MainWindow(std::unique_ptr<VbDialogs> dialogs, QWidget *parent)
     });
 
     // The window's load reaction.
-    Lifecycle::startUp(m_store, *this);
+    Lifecycle::startUp(m_store, *this, m_notes);
     explainNotesRemoval(*m_ui->Check_Memory);
     focusTitle(); // so that typing goes into the title at once, as after a reset
 }
@@ -125,7 +125,7 @@ void MainWindow::closeUnattended()
 
 void MainWindow::saveUnattended()
 {
-    const Outcome saved = Lifecycle::shutDown(m_store, *this);
+    const Outcome saved = Lifecycle::shutDown(m_store, *this, m_notes);
     if (!saved) {
         qCCritical(lcNotes).noquote()
             << tr("Die Notizen konnten nicht gespeichert werden: %1.").arg(saved.reason());
@@ -140,7 +140,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    Outcome saved = Lifecycle::shutDown(m_store, *this);
+    Outcome saved = Lifecycle::shutDown(m_store, *this, m_notes);
     while (!saved) {
         const QString reason = saved.reason();
         if (m_unattended) {
@@ -150,7 +150,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         }
         switch (SaveProblemBoxes::askOnClose(this, reason)) {
         case SaveProblemBoxes::CloseAnswer::Retry:
-            saved = notesKeeper().save(*this);
+            saved = m_notes.save(*this);
             break;
         case SaveProblemBoxes::CloseAnswer::Cancel:
             // A signal that ends the program while the question is open closes the question too:

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "form/NotesKeeper.h"
+#include "form/WindowControls.h"
 #include "gen/BoxSettings.h"
 #include "store/SettingsStore.h"
-#include "store/WindowControls.h"
 #include "ui/window/ButtonSetPreview.h"
 
 #include <QMainWindow>
@@ -65,6 +66,7 @@ public:
     void appendNotes(const QString &text) override;
     void setNotesReadOnly(bool readOnly) override;
     void selectTab(int index) override;
+    int currentTab() const override;
     void runButtonReaction(int index) override;
     void runIfThenReaction() override;
     void regenerate() override;
@@ -107,6 +109,7 @@ private:
     DigitFilter *m_digitFilter = nullptr;
     ButtonSetPreview m_preview;
     SettingsStore m_store;
+    NotesKeeper m_notes; // what start-up learnt about the notes file, for shut-down
     bool m_shutDownDone = false;
     bool m_unattended = false;
 };

@@ -1,7 +1,8 @@
 // The main window as the sequences and the generator see it: the WindowControls operations and
 // the BoxSettings snapshot, each on the real widgets.
 
-#include "store/TitleHistory.h"
+#include "form/FormSteps.h"
+#include "form/TitleHistory.h"
 #include "ui/widgets/DigitValidator.h"
 #include "ui/widgets/TextBoxBreaks.h"
 #include "ui/widgets/UndoableEdit.h"
@@ -31,34 +32,7 @@ int vbCheckValue(Qt::CheckState state)
 
 BoxSettings MainWindow::snapshot() const
 {
-    BoxSettings s;
-    s.txt_Dim = m_ui->txt_Dim->text();
-    s.Check_Title = check(CheckBox::Check_Title);
-    s.Text_Titel = m_ui->Text_Titel->currentText();
-    s.Text_MSGBOX = TextBoxBreaks::fromWidget(m_ui->Text_MSGBOX);
-    s.Combo_Enter = m_ui->Combo_Enter->currentIndex();
-    s.SSTab = m_ui->SSTab->currentIndex();
-    s.Option_Button = selectedOption(OptionGroup::Option_Button);
-    s.Option_Symbol = selectedOption(OptionGroup::Option_Symbol);
-    s.Check_Help = check(CheckBox::Check_Help);
-    s.txt_Helpfile = m_ui->txt_Helpfile->text();
-    s.txt_Context = m_ui->txt_Context->text();
-    s.Option_Standartfläche = selectedOption(OptionGroup::Option_Standartfläche);
-    s.Check_RightToLeft = check(CheckBox::Check_RightToLeft);
-    s.Check_vbMsgBoxRight = check(CheckBox::Check_vbMsgBoxRight);
-    s.Check_IfThen = check(CheckBox::Check_IfThen);
-    s.Option_InputBoxBedingung = selectedOption(OptionGroup::Option_InputBoxBedingung);
-    s.Option_Norm = selectedOption(OptionGroup::Option_Norm);
-    s.Text_Bedinung = m_ui->Text_Bedinung->text();
-    s.Check_Komplett = check(CheckBox::Check_Komplett);
-    s.Check_SelectCase = check(CheckBox::Check_SelectCase);
-    s.MsgBox_Codelaenge = menuChecked(MenuItem::MsgBox_Codelaenge0);
-    s.Option_Default = selectedOption(OptionGroup::Option_Default);
-    s.Text_Vorgabe = m_ui->Text_Vorgabe->text();
-    s.txt_XPos = m_ui->txt_XPos->text();
-    s.txt_YPos = m_ui->txt_YPos->text();
-    s.Check_InputVariable = check(CheckBox::Check_InputVariable);
-    return s;
+    return FormSteps::snapshot(*this);
 }
 
 bool MainWindow::selectOption(OptionGroup group, int index)
@@ -220,4 +194,9 @@ void MainWindow::setNotesReadOnly(bool readOnly)
 void MainWindow::selectTab(int index)
 {
     m_ui->SSTab->setCurrentIndex(index);
+}
+
+int MainWindow::currentTab() const
+{
+    return m_ui->SSTab->currentIndex();
 }

@@ -1,7 +1,7 @@
 #include "ui/window/ReadBackCommand.h"
 
+#include "form/ReadBack.h"
 #include "gen/VbConstants.h"
-#include "store/ReadBack.h"
 #include "ui/dialogs/ReadCodeDialog.h"
 #include "ui/dialogs/VbDialogs.h"
 

@@ -1,11 +1,11 @@
 #include "NotesKeeper.h"
 
-#include "NoteLines.h"
-#include "StoreLocation.h"
-#include "StoreLog.h"
-#include "StoreNotice.h"
-#include "WholeFile.h"
 #include "WindowControls.h"
+#include "store/NoteLines.h"
+#include "store/StoreLocation.h"
+#include "store/StoreLog.h"
+#include "store/StoreNotice.h"
+#include "store/WholeFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -65,7 +65,7 @@ Outcome NotesKeeper::save(WindowControls &window)
     const QString path = NotesFile::path();
     if (window.check(CheckBox::Check_Memory) == 0) {
         // Into the trash, where the user can take the deletion back.
-        const Outcome removed = NotesFile::remove(path, NotesFile::Previous::PutAside);
+        Outcome removed = NotesFile::remove(path, NotesFile::Previous::PutAside);
         if (removed)
             m_loaded = false;
         return removed;
@@ -99,7 +99,7 @@ Outcome NotesKeeper::save(WindowControls &window)
     if (now.outcome != WholeFile::Outcome::Complete || bytes != now.bytes) {
         // A shorter text (such as after "Liste löschen") puts the previous file into the trash.
         const bool shorter = now.outcome == WholeFile::Outcome::Complete && bytes.size() < now.bytes.size();
-        const Outcome written = NotesFile::write(
+        Outcome written = NotesFile::write(
             path, bytes, shorter ? NotesFile::Previous::PutAside : NotesFile::Previous::Drop);
         if (!written)
             return written;

@@ -1,6 +1,7 @@
 #include "FakeWindow.h"
 #include "TempHome.h"
-#include "store/TitleHistory.h"
+#include "form/TitleHistory.h"
+#include "store/TitleSlots.h"
 
 #include <QSettings>
 #include <QTest>
@@ -35,7 +36,7 @@ void storeSlots(SettingsStore &store, const QStringList &slotTexts)
 {
     for (int n = 1; n <= 20; ++n) {
         if (!slotTexts.at(n - 1).isEmpty())
-            store.writeValue(SettingsStore::application(), SettingsStore::section(), TitleHistory::slotKey(n),
+            store.writeValue(SettingsStore::application(), SettingsStore::section(), TitleSlots::slotKey(n),
                 slotTexts.at(n - 1));
     }
 }
@@ -45,7 +46,7 @@ QStringList readSlots(const SettingsStore &store)
     QStringList slotTexts;
     for (int n = 1; n <= 20; ++n)
         slotTexts << store.readValue(SettingsStore::application(), SettingsStore::section(),
-            TitleHistory::slotKey(n), QStringLiteral("<missing>"));
+            TitleSlots::slotKey(n), QStringLiteral("<missing>"));
     return slotTexts;
 }
 
@@ -86,9 +87,9 @@ private slots:
 
 void TestTitleHistory::slotKeys()
 {
-    QCOMPARE(TitleHistory::slotKey(1), QStringLiteral("Top1"));
-    QCOMPARE(TitleHistory::slotKey(9), QStringLiteral("Top9"));
-    QCOMPARE(TitleHistory::slotKey(20), QStringLiteral("Top20"));
+    QCOMPARE(TitleSlots::slotKey(1), QStringLiteral("Top1"));
+    QCOMPARE(TitleSlots::slotKey(9), QStringLiteral("Top9"));
+    QCOMPARE(TitleSlots::slotKey(20), QStringLiteral("Top20"));
 }
 
 void TestTitleHistory::fillsListFromNonEmptySlots()
@@ -99,7 +100,7 @@ void TestTitleHistory::fillsListFromNonEmptySlots()
         withSlot(withSlot(withSlot(noSlots(), 3, QStringLiteral("Zeta")), 7, QStringLiteral("alpha")), 20,
             QStringLiteral("Beta")));
     store.writeValue(
-        SettingsStore::application(), SettingsStore::section(), TitleHistory::slotKey(4), QString());
+        SettingsStore::application(), SettingsStore::section(), TitleSlots::slotKey(4), QString());
     FakeWindow window(store);
     window.setText(TextField::Text_Titel, QStringLiteral(" im Feld "));
     TitleHistory::fillTitleList(store, window);

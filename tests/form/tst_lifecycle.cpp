@@ -2,10 +2,10 @@
 #include "StoredSettings.h"
 #include "TempHome.h"
 #include "TestFiles.h"
-#include "store/Lifecycle.h"
+#include "form/Lifecycle.h"
+#include "form/TitleHistory.h"
 #include "store/NotesFile.h"
 #include "store/SettingsBatch.h"
-#include "store/TitleHistory.h"
 
 #include <QDir>
 #include <QFile>
@@ -90,22 +90,22 @@ Values rememberedValues()
 QStringList rememberedState()
 {
     return {
+        "Option_Default=5",
         "Option_MsgBox=1",
         "Option_Button=4",
-        "Option_Symbol=48",
         "Option_Standartfläche=256",
-        "Option_Default=5",
-        "Option_InputBoxBedingung=3",
+        "Option_Symbol=48",
         "Option_Norm=2",
+        "Option_InputBoxBedingung=3",
         "Check_Memory=1",
         "Check_VBCodeListe=0",
         "Check_vbMsgBoxRight=1",
         "Check_RightToLeft=1",
         "Check_Komplett=1",
+        "Check_SelectCase=1",
         "Check_Title=1",
         "Check_IfThen=1",
         "Check_Help=1",
-        "Check_SelectCase=1",
         "Check_InputVariable=1",
         "txt_Dim=[Antwort]",
         "txt_Context=[42]",
@@ -131,22 +131,22 @@ QStringList rememberedState()
 QStringList fixedState()
 {
     return {
+        "Option_Default=2",
         "Option_MsgBox=0",
         "Option_Button=0",
-        "Option_Symbol=0",
         "Option_Standartfläche=0",
-        "Option_Default=2",
-        "Option_InputBoxBedingung=0",
+        "Option_Symbol=0",
         "Option_Norm=3",
+        "Option_InputBoxBedingung=0",
         "Check_Memory=1",
         "Check_VBCodeListe=1",
         "Check_vbMsgBoxRight=0",
         "Check_RightToLeft=0",
         "Check_Komplett=0",
+        "Check_SelectCase=0",
         "Check_Title=0",
         "Check_IfThen=0",
         "Check_Help=0",
-        "Check_SelectCase=0",
         "Check_InputVariable=0",
         "txt_Dim=[Ergebnis]",
         "txt_Context=[]",
@@ -231,7 +231,7 @@ void TestLifecycle::firstStartTakesFixedPath()
     writeNotesFile("alte Notizen"); // read on the fixed path too: Check_Memory is set by default
     SettingsStore store;
     FakeWindow window(store);
-    Lifecycle::startUp(store, window);
+    Lifecycle::startUp(store, window, window.notesKeeper());
 
     QCOMPARE(window.state(), patched(fixedState(), {"notes=[alte Notizen]"}));
     QCOMPARE(window.enterItems(),
@@ -255,11 +255,11 @@ void TestLifecycle::closingUnrememberedLeavesNoSection()
         QStringLiteral("bleibt")));
     writeNotesFile("alte Notizen");
     FakeWindow window(store);
-    Lifecycle::startUp(store, window);
+    Lifecycle::startUp(store, window, window.notesKeeper());
     window.selectOption(OptionGroup::Option_Symbol, 32);
     QVERIFY(hasSection(home));
 
-    Lifecycle::shutDown(store, window);
+    Lifecycle::shutDown(store, window, window.notesKeeper());
     QVERIFY(!hasSection(home));
     QCOMPARE(store.readValue(
                  SettingsStore::application(), QStringLiteral("Nachbar"), QStringLiteral("K"), QString()),
@@ -268,7 +268,7 @@ void TestLifecycle::closingUnrememberedLeavesNoSection()
     QCOMPARE(fileBytes(home.notesFile()), QByteArray("alte Notizen"));
 
     // A second close with nothing stored goes through quietly.
-    Lifecycle::shutDown(store, window);
+    Lifecycle::shutDown(store, window, window.notesKeeper());
     QVERIFY(!hasSection(home));
 }
 
@@ -279,7 +279,7 @@ void TestLifecycle::rememberedStartRestoresEveryKey()
     storeValues(store, rememberedValues());
     writeNotesFile("Notiz\r\n\xC4\xD6");
     FakeWindow window(store);
-    Lifecycle::startUp(store, window);
+    Lifecycle::startUp(store, window, window.notesKeeper());
     QCOMPARE(window.state(), rememberedState());
     QCOMPARE(endOfLog(window), endOfStartUp());
     QVERIFY(window.log().contains(QStringLiteral("Option_Button reaction 4")));
@@ -326,7 +326,7 @@ void TestLifecycle::badStoredValueIsSkipped()
     storeValues(store, {{key, text}});
     writeNotesFile("Notiz\r\n\xC4\xD6");
     FakeWindow window(store);
-    Lifecycle::startUp(store, window);
+    Lifecycle::startUp(store, window, window.notesKeeper());
     // The control keeps what it had, every other step still ran.
     QCOMPARE(window.state(), patched(rememberedState(), kept));
 }
@@ -338,7 +338,7 @@ void TestLifecycle::unreadableOptionTakesFixedPath()
     storeValues(store, rememberedValues());
     storeValues(store, {{"Option", "maybe"}});
     FakeWindow window(store);
-    Lifecycle::startUp(store, window);
+    Lifecycle::startUp(store, window, window.notesKeeper());
     // The steps before the decision still read the store.
     QCOMPARE(window.state(),
         patched(fixedState(), {"NoMsgbox_Zwischenablage=1", "Check_VBCodeListe=0", "titles=[Alt|Neu]"}));
@@ -351,7 +351,7 @@ void TestLifecycle::rememberedRoundTrip()
     QStringList before;
     {
         FakeWindow window(store);
-        Lifecycle::startUp(store, window);
+        Lifecycle::startUp(store, window, window.notesKeeper());
         // The user's changes, each raising its reaction as a click or a keystroke would.
         window.selectOption(OptionGroup::Option_MsgBox, 1);
         window.selectOption(OptionGroup::Option_Button, 3);
@@ -381,7 +381,7 @@ void TestLifecycle::rememberedRoundTrip()
         Lifecycle::toggleNoCopyNotice(store, window);
         Lifecycle::toggleRemember(store, window);
         before = window.state();
-        Lifecycle::shutDown(store, window);
+        Lifecycle::shutDown(store, window, window.notesKeeper());
     }
 
     QCOMPARE(stored(store, "Option"), QStringLiteral("True"));
@@ -398,7 +398,7 @@ void TestLifecycle::rememberedRoundTrip()
         QVERIFY2(direct.value(section, QLatin1String(key)) != StoredSettings::missing(), key);
 
     FakeWindow next(store);
-    Lifecycle::startUp(store, next);
+    Lifecycle::startUp(store, next, next.notesKeeper());
     QCOMPARE(next.state(), before);
 }
 
@@ -408,7 +408,7 @@ void TestLifecycle::rememberedStartWithoutCodeFormGivesNumericCode()
     SettingsStore store;
     storeValues(store, {{"Option", "True"}});
     FakeWindow window(store);
-    Lifecycle::startUp(store, window);
+    Lifecycle::startUp(store, window, window.notesKeeper());
     // Every key falls back to its default; no notes file is fine.
     QCOMPARE(window.state(),
         patched(fixedState(),
@@ -437,7 +437,7 @@ void TestLifecycle::overlongPromptIsHeldToLimit()
     SettingsStore store;
     storeValues(store, {{"Option", "True"}, {"BoxText", boxText}});
     FakeWindow window(store);
-    Lifecycle::startUp(store, window);
+    Lifecycle::startUp(store, window, window.notesKeeper());
     QCOMPARE(window.text(TextField::Text_MSGBOX), shown);
 }
 
@@ -449,7 +449,7 @@ void TestLifecycle::resetWhileRememberedThenClose()
     writeNotesFile("Notiz\r\n\xC4\xD6");
     {
         FakeWindow window(store);
-        Lifecycle::startUp(store, window);
+        Lifecycle::startUp(store, window, window.notesKeeper());
         window.clearLog();
         Lifecycle::reset(store, window);
 
@@ -469,14 +469,14 @@ void TestLifecycle::resetWhileRememberedThenClose()
         QCOMPARE(stored(store, "Option"), QStringLiteral("<missing>"));
         QCOMPARE(stored(store, "Top20"), QStringLiteral("<missing>"));
         QCOMPARE(stored(store, "Button"), QStringLiteral("0"));
-        Lifecycle::shutDown(store, window);
+        Lifecycle::shutDown(store, window, window.notesKeeper());
     }
     QCOMPARE(stored(store, "Option"), QStringLiteral("<missing>"));
     QCOMPARE(stored(store, "BoxText"), QStringLiteral("Hallo Welt"));
     QCOMPARE(stored(store, "Combo_Enter"), QStringLiteral("1"));
 
     FakeWindow next(store);
-    Lifecycle::startUp(store, next);
+    Lifecycle::startUp(store, next, next.notesKeeper());
     QCOMPARE(next.selectedOption(OptionGroup::Option_Norm), 3);
     QVERIFY(!next.menuChecked(MenuItem::Menü_Setup));
     // Check_Memory stayed set: the notes come back on the fixed path too.
@@ -496,7 +496,7 @@ void TestLifecycle::resetLeavesBedingungDisabled()
     TempHome home;
     SettingsStore store;
     FakeWindow window(store);
-    Lifecycle::startUp(store, window);
+    Lifecycle::startUp(store, window, window.notesKeeper());
     window.setCheck(CheckBox::Check_IfThen, 1);
     window.selectOption(OptionGroup::Option_Norm, norm);
     Lifecycle::reset(store, window);
@@ -527,12 +527,12 @@ void TestLifecycle::notesFollowCheckMemory()
     writeNotesFile("eine viel laengere alte Notiz");
     SettingsStore store;
     FakeWindow window(store);
-    Lifecycle::startUp(store, window);
+    Lifecycle::startUp(store, window, window.notesKeeper());
     if (remembered)
         Lifecycle::toggleRemember(store, window);
     window.setCheck(CheckBox::Check_Memory, checkMemory);
     window.setNotes(QStringLiteral("neu\r\nÜ"));
-    Lifecycle::shutDown(store, window);
+    Lifecycle::shutDown(store, window, window.notesKeeper());
     QFile notes(home.notesFile());
     QCOMPARE(notes.open(QIODevice::ReadOnly) ? notes.readAll() : QByteArray("<missing>"), file);
 }
@@ -572,10 +572,10 @@ void TestLifecycle::damagedSettingsKeepNotes()
 
     SettingsStore store;
     FakeWindow window(store);
-    Lifecycle::startUp(store, window);
+    Lifecycle::startUp(store, window, window.notesKeeper());
     QVERIFY(!window.menuChecked(MenuItem::Menü_Setup));
     QCOMPARE(window.notes(), QStringLiteral("Notiz 1\r\nNotiz 2 Ä\r\n"));
-    Lifecycle::shutDown(store, window);
+    Lifecycle::shutDown(store, window, window.notesKeeper());
     QCOMPARE(fileBytes(home.notesFile()), notes);
 }
 
@@ -586,16 +586,16 @@ void TestLifecycle::unrememberedRunsKeepNotes()
     SettingsStore store;
     {
         FakeWindow first(store);
-        Lifecycle::startUp(store, first);
+        Lifecycle::startUp(store, first, first.notesKeeper());
         first.setNotes(QStringLiteral("erste Sitzung"));
-        Lifecycle::shutDown(store, first);
+        Lifecycle::shutDown(store, first, first.notesKeeper());
     }
     QCOMPARE(fileBytes(home.notesFile()), QByteArray("erste Sitzung"));
     {
         FakeWindow second(store);
-        Lifecycle::startUp(store, second);
+        Lifecycle::startUp(store, second, second.notesKeeper());
         QCOMPARE(second.notes(), QStringLiteral("erste Sitzung"));
-        Lifecycle::shutDown(store, second);
+        Lifecycle::shutDown(store, second, second.notesKeeper());
     }
     QCOMPARE(fileBytes(home.notesFile()), QByteArray("erste Sitzung"));
 }
@@ -612,15 +612,15 @@ void TestLifecycle::oversizedNotesFileIsLeftAlone()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("größer als 512 KiB")));
     SettingsStore store;
     NotesLockWindow window(store);
-    Lifecycle::startUp(store, window);
+    Lifecycle::startUp(store, window, window.notesKeeper());
     QCOMPARE(window.notes(), QString());
     QVERIFY(window.notesReadOnly);
     window.setNotes(QStringLiteral("neu"));
-    QVERIFY(Lifecycle::shutDown(store, window));
+    QVERIFY(Lifecycle::shutDown(store, window, window.notesKeeper()));
     QCOMPARE(QFileInfo(home.notesFile()).size(), size);
     // Nor is it removed when the notes are not to be kept.
     window.setCheck(CheckBox::Check_Memory, 0);
-    QVERIFY(Lifecycle::shutDown(store, window));
+    QVERIFY(Lifecycle::shutDown(store, window, window.notesKeeper()));
     QCOMPARE(QFileInfo(home.notesFile()).size(), size);
 }
 

@@ -1,31 +1,48 @@
 #pragma once
 
-#include "SettingsStore.h"
 #include "WindowControls.h"
+#include "store/SettingsStore.h"
 
 #include <QString>
 #include <array>
+#include <iterator>
 #include <variant>
 
-// Combo_Enter, the list of line-break forms; its selected position is saved.
-enum class DropDownList { Combo_Enter };
+// The control of a row of gen/FormFields.h, by its kind and name.
+#define PARLANTO_CONTROL_Option(control) OptionGroup::control
+#define PARLANTO_CONTROL_Check(control) CheckBox::control
+#define PARLANTO_CONTROL_Text(control) TextField::control
+#define PARLANTO_CONTROL_Enter(control) DropDownList::control
 
 // A control of the window that keeps a setting.
 using Control = std::variant<OptionGroup, CheckBox, TextField, DropDownList>;
 
-inline constexpr int optionGroupCount = 7;
-inline constexpr int checkBoxCount = 10;
-inline constexpr int textFieldCount = 9;
+inline constexpr int controlCount = optionGroupCount + checkBoxCount + textFieldCount + dropDownListCount;
+// The switches of the notes tab, which come first in the table of control reactions.
+#define PARLANTO_SWITCH_NAME(kind, control, ...) #control,
+inline constexpr const char *switchNames[] = {PARLANTO_FORM_SWITCHES(PARLANTO_SWITCH_NAME)};
+#undef PARLANTO_SWITCH_NAME
+inline constexpr int switchCount = int(std::size(switchNames));
 
 enum class Saved {
     AtOnce, // by the control's reaction the moment it changes, whether settings are remembered or not
     AtShutDown, // by shut-down, only when settings are remembered
+    AtShutDownLast, // the same, after the others
 };
 
 enum class Regenerates {
     No,
     Yes, // as the last step of the reaction
     BeforeSaving, // and then saves
+};
+
+// What start-up and read-back do for a control besides setting it.
+enum class Step {
+    None,
+    CodeForm, // the menu pair is marked first; the option's reaction settles the pair
+    Prompt, // the text is held to the prompt box's limit
+    ButtonPreview, // the set's reaction runs also when the member was selected already
+    IfThenEnabling, // the condition controls' enabling runs, also when nothing was set
 };
 
 // What a change of the control means to the settings and the code: the key its value is kept
@@ -38,13 +55,14 @@ struct ControlReaction {
     SettingKey key;
     Saved saved;
     Regenerates regenerates;
+    Step step;
 };
 
 namespace ControlReactions {
 
-// One row for every option group, check box and text field, and one for Combo_Enter. The rows
-// saved at shut-down stand in the order shut-down writes them.
-const std::array<ControlReaction, optionGroupCount + checkBoxCount + textFieldCount + 1> &table();
+// One row for every option group, check box and text field, and one for Combo_Enter: the two
+// switches of the notes tab, then the controls of the form in start-up's order (gen/FormFields.h).
+const std::array<ControlReaction, controlCount> &table();
 
 const ControlReaction &of(Control control);
 QString nameOf(Control control);

@@ -1,52 +1,86 @@
 #pragma once
 
-#include "NotesKeeper.h"
+#include "gen/FormFields.h"
 
 #include <QString>
 #include <optional>
 
 // What the start-up, shut-down and reset sequences, the title history and the menu toggles need
-// of the main window. The window implements it; the sequences never see a widget.
+// of the main window. The window implements it; the sequences never see a widget. It holds no
+// state of its own: what the sequences keep between start-up and shut-down (the notes keeper) is
+// passed to them beside it.
 //
 // Every setter behaves as if the user had made the change: the control's own reaction runs at
 // once, nested inside the call (an option group only when a member becomes selected, a check box
 // only when its value changes, a text box and Combo_Enter on every set). Setting a menu check mark
 // raises nothing.
 
+// The controls of each kind, in the order of their rows in gen/FormFields.h: a row adds its
+// control to the enum of its kind and to nothing else.
+#define PARLANTO_KEEP_Option_Option(control) control,
+#define PARLANTO_KEEP_Option_Check(control)
+#define PARLANTO_KEEP_Option_Text(control)
+#define PARLANTO_KEEP_Option_Enter(control)
+#define PARLANTO_KEEP_Check_Option(control)
+#define PARLANTO_KEEP_Check_Check(control) control,
+#define PARLANTO_KEEP_Check_Text(control)
+#define PARLANTO_KEEP_Check_Enter(control)
+#define PARLANTO_KEEP_Text_Option(control)
+#define PARLANTO_KEEP_Text_Check(control)
+#define PARLANTO_KEEP_Text_Text(control) control,
+#define PARLANTO_KEEP_Text_Enter(control)
+#define PARLANTO_KEEP_Enter_Option(control)
+#define PARLANTO_KEEP_Enter_Check(control)
+#define PARLANTO_KEEP_Enter_Text(control)
+#define PARLANTO_KEEP_Enter_Enter(control) control,
+#define PARLANTO_SWITCH_Option(kind, control, ...) PARLANTO_KEEP_Option_##kind(control)
+#define PARLANTO_SWITCH_Check(kind, control, ...) PARLANTO_KEEP_Check_##kind(control)
+#define PARLANTO_SWITCH_Text(kind, control, ...) PARLANTO_KEEP_Text_##kind(control)
+#define PARLANTO_SWITCH_Enter(kind, control, ...) PARLANTO_KEEP_Enter_##kind(control)
+
 enum class OptionGroup {
-    Option_MsgBox, // 0, 1
-    Option_Button, // 0 to 5
-    Option_Symbol, // 0, 16, 32, 48, 64
-    Option_Standartfläche, // 0, 256, 512, 768
-    Option_Default, // 0 to 10
-    Option_InputBoxBedingung, // 0 to 5
-    Option_Norm, // 0 to 6
+    PARLANTO_FORM_SWITCHES(PARLANTO_SWITCH_Option) PARLANTO_FORM_CONTROLS(PARLANTO_SWITCH_Option)
 };
-
 enum class CheckBox {
-    Check_Memory,
-    Check_VBCodeListe,
-    Check_vbMsgBoxRight,
-    Check_RightToLeft,
-    Check_Komplett,
-    Check_Title,
-    Check_IfThen,
-    Check_Help,
-    Check_SelectCase, // the complete form as Select Case
-    Check_InputVariable, // the InputBox's answer in a variable
+    PARLANTO_FORM_SWITCHES(PARLANTO_SWITCH_Check) PARLANTO_FORM_CONTROLS(PARLANTO_SWITCH_Check)
+};
+enum class TextField {
+    PARLANTO_FORM_SWITCHES(PARLANTO_SWITCH_Text) PARLANTO_FORM_CONTROLS(PARLANTO_SWITCH_Text)
+};
+// Combo_Enter, the list of line-break forms; its selected position is saved.
+enum class DropDownList {
+    PARLANTO_FORM_SWITCHES(PARLANTO_SWITCH_Enter) PARLANTO_FORM_CONTROLS(PARLANTO_SWITCH_Enter)
 };
 
-enum class TextField {
-    txt_Dim,
-    txt_Context,
-    txt_Helpfile,
-    Text_Titel, // the edit part of the title combo box
-    Text_MSGBOX, // CR LF line breaks
-    Text_Vorgabe,
-    Text_Bedinung,
-    txt_XPos,
-    txt_YPos,
-};
+namespace FormKinds {
+#define PARLANTO_KIND_NAME(kind, ...) #kind,
+inline constexpr const char *rows[]
+    = {PARLANTO_FORM_SWITCHES(PARLANTO_KIND_NAME) PARLANTO_FORM_CONTROLS(PARLANTO_KIND_NAME)};
+#undef PARLANTO_KIND_NAME
+
+constexpr bool sameName(const char *a, const char *b)
+{
+    while (*a != 0 && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+
+constexpr int count(const char *kind)
+{
+    int n = 0;
+    for (const char *row : rows)
+        n += sameName(row, kind) ? 1 : 0;
+    return n;
+}
+} // namespace FormKinds
+
+// How many controls of each kind there are, counted from the same rows.
+inline constexpr int optionGroupCount = FormKinds::count("Option");
+inline constexpr int checkBoxCount = FormKinds::count("Check");
+inline constexpr int textFieldCount = FormKinds::count("Text");
+inline constexpr int dropDownListCount = FormKinds::count("Enter");
 
 enum class MenuItem {
     Menü_Setup,
@@ -95,6 +129,7 @@ public:
     virtual void setNotesReadOnly(bool readOnly) { Q_UNUSED(readOnly); }
 
     virtual void selectTab(int index) = 0;
+    virtual int currentTab() const = 0;
 
     // Reactions that the sequences run explicitly, whether the value changed or not.
     virtual void runButtonReaction(int index) = 0; // save "Button", preview picture, regenerate
@@ -102,10 +137,4 @@ public:
 
     virtual void regenerate() = 0; // SetzeMSGBOX without the live dialog
     virtual void focusTitle() = 0;
-
-    // What start-up learnt about the notes file, for shut-down.
-    NotesKeeper &notesKeeper() { return m_notesKeeper; }
-
-private:
-    NotesKeeper m_notesKeeper;
 };

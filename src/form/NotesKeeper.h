@@ -1,7 +1,7 @@
 #pragma once
 
-#include "NotesFile.h"
-#include "Outcome.h"
+#include "store/NotesFile.h"
+#include "store/Outcome.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

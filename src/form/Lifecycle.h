@@ -1,7 +1,8 @@
 #pragma once
 
-#include "Outcome.h"
+#include "store/Outcome.h"
 
+class NotesKeeper;
 class SettingsStore;
 class WindowControls;
 
@@ -11,10 +12,12 @@ class WindowControls;
 // skipped without a message, and the next step runs.
 namespace Lifecycle {
 
-void startUp(SettingsStore &store, WindowControls &window);
+// Start-up loads the notes into the list through notes, which remembers what it read for
+// shut-down.
+void startUp(SettingsStore &store, WindowControls &window, NotesKeeper &notes);
 // Failed, and why, when the notes could not be saved. A settings store that could not be written
 // is logged.
-Outcome shutDown(SettingsStore &store, WindowControls &window);
+Outcome shutDown(SettingsStore &store, WindowControls &window, NotesKeeper &notes);
 void reset(SettingsStore &store, WindowControls &window);
 
 void toggleRemember(SettingsStore &store, WindowControls &window); // Menü_Setup

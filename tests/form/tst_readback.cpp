@@ -7,9 +7,10 @@
 #include "FormFixtures.h"
 #include "PutForm.h"
 #include "TempHome.h"
+#include "form/FormSteps.h"
+#include "form/Lifecycle.h"
+#include "form/ReadBack.h"
 #include "gen/CodeReader.h"
-#include "store/Lifecycle.h"
-#include "store/ReadBack.h"
 
 #include <QTest>
 
@@ -29,44 +30,17 @@ private:
 
 namespace {
 
-// The window's controls as the generator reads them; the fake's tab stands for SSTab.
+// The window's controls as the generator reads them.
 BoxSettings formOf(const FakeWindow &window)
 {
-    BoxSettings s;
-    s.txt_Dim = window.text(TextField::txt_Dim);
-    s.Check_Title = window.check(CheckBox::Check_Title);
-    s.Text_Titel = window.text(TextField::Text_Titel);
-    s.Text_MSGBOX = window.text(TextField::Text_MSGBOX);
-    s.Combo_Enter = window.enterPosition();
-    s.SSTab = window.tab();
-    s.Option_Button = window.selectedOption(OptionGroup::Option_Button);
-    s.Option_Symbol = window.selectedOption(OptionGroup::Option_Symbol);
-    s.Check_Help = window.check(CheckBox::Check_Help);
-    s.txt_Helpfile = window.text(TextField::txt_Helpfile);
-    s.txt_Context = window.text(TextField::txt_Context);
-    s.Option_Standartfläche = window.selectedOption(OptionGroup::Option_Standartfläche);
-    s.Check_RightToLeft = window.check(CheckBox::Check_RightToLeft);
-    s.Check_vbMsgBoxRight = window.check(CheckBox::Check_vbMsgBoxRight);
-    s.Check_IfThen = window.check(CheckBox::Check_IfThen);
-    s.Option_InputBoxBedingung = window.selectedOption(OptionGroup::Option_InputBoxBedingung);
-    s.Option_Norm = window.selectedOption(OptionGroup::Option_Norm);
-    s.Text_Bedinung = window.text(TextField::Text_Bedinung);
-    s.Check_Komplett = window.check(CheckBox::Check_Komplett);
-    s.MsgBox_Codelaenge = window.menuChecked(MenuItem::MsgBox_Codelaenge0);
-    s.Option_Default = window.selectedOption(OptionGroup::Option_Default);
-    s.Text_Vorgabe = window.text(TextField::Text_Vorgabe);
-    s.txt_XPos = window.text(TextField::txt_XPos);
-    s.txt_YPos = window.text(TextField::txt_YPos);
-    s.Check_SelectCase = window.check(CheckBox::Check_SelectCase);
-    s.Check_InputVariable = window.check(CheckBox::Check_InputVariable);
-    return s;
+    return FormSteps::snapshot(window);
 }
 
 // A started window: first start, or first start and then every field changed.
 std::unique_ptr<FakeWindow> startedWindow(SettingsStore &store, bool contrasting)
 {
     auto window = std::make_unique<FakeWindow>(store);
-    Lifecycle::startUp(store, *window);
+    Lifecycle::startUp(store, *window, window->notesKeeper());
     if (contrasting)
         putForm(*window, contrastingForm());
     window->clearLog();
