@@ -114,7 +114,7 @@ Outcome write(const QString &path, const QByteArray &bytes, Previous previous)
         written += n;
     }
     if (previous == Previous::PutAside) {
-        const Outcome aside = putAside(path);
+        Outcome aside = putAside(path);
         if (!aside) {
             file.cancelWriting();
             return aside;
