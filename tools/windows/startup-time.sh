@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Start-up time under Wine: from the start of each given parlanto.exe until its window shows, taken
 # in turns (so that a busy machine weighs on each alike), several times each, in one Wine prefix of
-# its own under Xvfb with openbox; prints the median of each and each one's ratio to the first.
-# Usage: startup-time.sh [-n runs] <parlanto.exe>...
+# its own under Xvfb with openbox; prints the median of each and each one's ratio to the first. An
+# installer (.msi) in the list is installed there first and its installed program timed.
+# Usage: startup-time.sh [-n runs] <parlanto.exe or .msi>...
 set -euo pipefail
 runs=7
 if [ "${1:-}" = "-n" ]; then
@@ -12,8 +13,6 @@ fi
 if [ -z "${PARLANTO_IN_XVFB:-}" ]; then
   PARLANTO_IN_XVFB=1 exec xvfb-run -a -s '-screen 0 1280x1024x24' bash "$0" -n "$runs" "$@"
 fi
-exes=()
-for exe in "$@"; do exes+=("$(realpath "$exe")"); done
 work=$(mktemp -d)
 export WINEPREFIX=$work/wine WINEARCH=win64 WINEDEBUG=-all
 unset WINEPATH WINEQT_QPA_PLATFORM WINEQT_QPA_FONTDIR
@@ -24,6 +23,15 @@ wineboot -i >/dev/null 2>&1
 wineserver -w
 # Wine's own processes stay up between the starts, as they do on a desktop that runs.
 wine cmd /c exit >/dev/null 2>&1
+exes=()
+for exe in "$@"; do
+  if [[ $exe == *.msi ]]; then
+    wine msiexec /i "$(realpath "$exe")" /qn >/dev/null 2>&1
+    exes+=("$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Programs/Parlanto/parlanto.exe")
+  else
+    exes+=("$(realpath "$exe")")
+  fi
+done
 key='HKCU\Software\VB and VBA Program Settings\Made by Vaskel\Parlanto'
 
 # Milliseconds from the start until the window is there.
