@@ -277,12 +277,7 @@ pack() {
   rm -f "$zip" "$msi"
   (cd "$BUILD/package" && zip -q -X -r "$zip" "$name")
   say "Packed $(realpath --relative-to="$ROOT" "$zip"): $(du -k "$zip" | cut -f1) KiB"
-  (cd "$stage" && find . -type f | sed 's|^\./||' | LC_ALL=C sort) |
-    wixl-heat --prefix "" --directory-ref INSTALLDIR --component-group ProgramFiles --var var.SourceDir --win64 \
-      >"$BUILD/package/files.wxs"
-  # wixl takes the files' paths only relative to the folder it runs in.
-  (cd "$BUILD/package" && wixl -a x64 -D Version="$VERSION" -D SourceDir="$name" -D Icon=../resources/parlanto.ico \
-    -D Win64=yes -o "$msi" "$TOOLS/parlanto.wxs" files.wxs)
+  "$TOOLS/make-msi.sh" "$stage" "$VERSION" "$BUILD/resources/parlanto.ico" "$msi"
   say "Packed $(realpath --relative-to="$ROOT" "$msi"): $(du -k "$msi" | cut -f1) KiB"
   say "The program's folder:"
   (cd "$stage" && find . -type f -printf '%P\t%s\n' | LC_ALL=C sort | awk -F'\t' '{ printf "    %-40s %6d KiB\n", $1, ($2 + 1023) / 1024 }')

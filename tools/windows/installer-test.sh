@@ -121,9 +121,7 @@ echo "==> An installer of a higher version"
 next=$work/parlanto-next-win64.msi
 version=$(msiinfo export "$msi" Property | sed -n 's/^ProductVersion\t\(.*\)$/\1/p' | tr -d '\r')
 higher=${version%.*}.$((${version##*.} + 1))
-(cd "$(dirname "$stage")" &&
-  wixl -a x64 -D Version="$higher" -D SourceDir="$(basename "$stage")" -D Icon=../resources/parlanto.ico \
-    -D Win64=yes -o "$next" "$tools/parlanto.wxs" files.wxs)
+"$tools/make-msi.sh" "$stage" "$higher" "$(dirname "$msi")/resources/parlanto.ico" "$next"
 echo 'Notiz aus dem Test' | sed 's/$/\r/' >"$work/note.txt"
 mkdir -p "$(dirname "$notes")"
 [ -f "$notes" ] || cp "$work/note.txt" "$notes"
