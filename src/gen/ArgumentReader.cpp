@@ -617,7 +617,7 @@ bool ArgumentReader::readComparedValue(
     }
     if (!shown.isEmpty()) {
         for (std::size_t k = 0; k < std::size(Vb::comparedConstants); ++k) {
-            if (sameName(Vb::comparedConstants[k], result)) {
+            if (!result.isEmpty() && sameName(Vb::comparedConstants[k], result)) {
                 norm = int(k);
                 return true;
             }

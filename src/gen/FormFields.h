@@ -35,7 +35,7 @@ inline constexpr int promptLimit = 1024;
 //
 // Values of the option groups: Option_Default 0 to 10, Option_MsgBox 0 and 1 (the field is true
 // for 0, the string code), Option_Button 0 to 5, Option_Standartfläche 0, 256, 512, 768,
-// Option_Symbol 0, 16, 32, 48, 64, Option_Norm 0 to 6 (6 compares with Text_Bedinung),
+// Option_Symbol 0, 16, 32, 48, 64, Option_Norm 0 to 7 (6 compares with Text_Bedinung),
 // Option_InputBoxBedingung 0 to 5. Check_SelectCase writes the complete form as Select Case;
 // Check_InputVariable puts the InputBox's answer into the variable txt_Dim. Texts carry CR LF.
 // clang-format off

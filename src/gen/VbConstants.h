@@ -53,9 +53,10 @@ inline constexpr Constant results[] = {{vbOK, u"vbOK"}, {vbCancel, u"vbCancel"},
 // Option_InputBoxBedingung, by index.
 inline constexpr QStringView operators[] = {u"=", u"<", u">", u"<>", u">=", u"<="};
 
-// Option_Norm 0 to 5, by index; member 6 compares with the text of Text_Bedinung.
+// Option_Norm, by index; member 6 compares with the text of Text_Bedinung and has no constant.
+// vbOK came last, so that the indices older versions stored keep their meaning.
 inline constexpr QStringView comparedConstants[]
-    = {u"vbYes", u"vbNo", u"vbCancel", u"vbRetry", u"vbIgnore", u"vbAbort"};
+    = {u"vbYes", u"vbNo", u"vbCancel", u"vbRetry", u"vbIgnore", u"vbAbort", {}, u"vbOK"};
 inline constexpr int customComparedValue = 6;
 
 // Option_Default, by index: the default-value argument of the input box with its comma. Member 2

@@ -303,6 +303,7 @@ void TestLifecycle::badStoredValueIsSkipped_data()
     row("Combo_Enter 7", "Combo_Enter", "7", {"Combo_Enter=0"});
     row("Combo_Enter -1", "Combo_Enter", "-1", {"Combo_Enter=0"});
     row("Option_Norm x", "Option_Norm", "x", {"Option_Norm=none"});
+    row("Option_Norm 8", "Option_Norm", "8", {"Option_Norm=none"});
     row("Option_InputBoxBedingung fraction", "Option_InputBoxBedingung", "1.5",
         {"Option_InputBoxBedingung=none"});
     row("NoTitle 5", "NoTitle", "5", {"Check_Title=0"});

@@ -56,6 +56,8 @@ void TestCodeReader::writtenForms_data()
         R"(If Msgbox("Weiter?", vbYesNo, "Frage") = "" Then)",
         R"(If Msgbox("Weiter?", vbYesNo + vbMsgBoxHelpButton, "Frage", "hilfe.hlp", 12) = vbYes Then)",
         R"(If Msgbox("Weiter?") = vbYes Then)",
+        R"(If Msgbox("Weiter?", vbOKCancel, "Frage") = vbOK Then)",
+        R"(If Msgbox("Weiter?", 1, "Frage") <> vbOK Then)",
         "Dim Ergebnis As VbMsgBoxResult \r\nErgebnis = MsgBox (\"Weiter?\", vbYesNoCancel, \"Frage\")\r\n"
         "    'Auswertung\r\n    If Ergebnis = vbYes then\r\n\r\n    ElseIf Ergebnis = vbNo then\r\n\r\n"
         "    Else\r\n        'Exit Sub\r\n    End if",
@@ -137,7 +139,7 @@ void TestCodeReader::generatedForms_data()
     }
     for (const auto &[name, base] : {std::pair{"MsgBox", msgBox}, std::pair{"InputBox", inputBox}}) {
         for (int op = 0; op < 6; ++op) {
-            for (int norm = 0; norm < 7; ++norm) {
+            for (int norm = 0; norm < 8; ++norm) {
                 QTest::addRow("%s operator %d compared value %d", name, op, norm)
                     << changed(base, [=](BoxSettings &s) {
                            s.Check_IfThen = 1;
@@ -280,6 +282,10 @@ void TestCodeReader::handWritten_data()
         R"(InputBox "a", , Format(Date, "dddd"))");
     row("If with a number for the result", R"(If MsgBox("a", vbYesNo) = 7 Then)",
         R"(If Msgbox("a", vbYesNo) = vbNo Then)");
+    row("compared with vbOK", R"(If MsgBox("a", vbOKCancel) = VBOK Then)",
+        R"(If Msgbox("a", vbOKCancel) = vbOK Then)");
+    row("compared with the number of vbOK", R"(If MsgBox("a", vbOKCancel) <> 1 Then)",
+        R"(If Msgbox("a", vbOKCancel) <> vbOK Then)");
     row("operator written round", R"(if msgbox("a") => VBRETRY then)", R"(If Msgbox("a") >= vbRetry Then)");
     row("If with a statement after Then", R"(If MsgBox("a", vbYesNo) = vbNo Then Exit Sub)",
         R"(If Msgbox("a", vbYesNo) = vbNo Then)");

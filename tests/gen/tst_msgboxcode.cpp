@@ -293,6 +293,17 @@ void TestMsgBoxCode::condition_data()
             << vb(R"(If Msgbox("Weiter?", vbYesNo, "Frage") = )") + values[index] + QStringLiteral(" Then");
     }
 
+    // Member 7 compares with vbOK like members 0 to 5 with theirs, in both code forms.
+    QTest::addRow("compared with OK") << changed(base, [](BoxSettings &s) {
+        s.Option_Button = 1;
+        s.Option_Norm = 7;
+    }) << vb(R"(If Msgbox("Weiter?", vbOKCancel, "Frage") = vbOK Then)");
+    QTest::addRow("compared with OK numeric") << changed(changed(base, numeric), [](BoxSettings &s) {
+        s.Option_Button = 1;
+        s.Option_InputBoxBedingung = 3;
+        s.Option_Norm = 7;
+    }) << vb(R"(If Msgbox("Weiter?", 1, "Frage") <> vbOK Then)");
+
     QTest::addRow("no operator") << changed(base, [](BoxSettings &s) { s.Option_InputBoxBedingung.reset(); })
                                  << vb(R"(If Msgbox("Weiter?", vbYesNo, "Frage" vbYes Then)");
     QTest::addRow("no compared value") << changed(base, [](BoxSettings &s) { s.Option_Norm.reset(); })

@@ -167,12 +167,10 @@ void TestReaderRefusals::refusal_data()
         "Hier wird ein Vergleich erwartet: =, <, >, <>, >= oder <=", 1, 16);
     row("If without compared value", "If MsgBox(\"a\") = Then", "Hier fehlt der Vergleichswert", 1, 18);
     row("If without Then", "If MsgBox(\"a\") = vbYes", "Hier wird Then erwartet", 1, 23);
-    row("compared with vbOK", "If MsgBox(\"a\") = vbOK Then",
-        "vbOK kann im Formular nicht als Vergleichswert eingestellt werden", 1, 18);
-    row("compared with the number of vbOK", "If MsgBox(\"a\") = 1 Then",
-        "vbOK (1) kann im Formular nicht als Vergleichswert eingestellt werden", 1, 18);
     row("compared with a variable", "If MsgBox(\"a\") = strX Then",
         "Der Vergleichswert ist kein fester Text, sondern der Ausdruck strX", 1, 18);
+    row("compared with a number that is no result", "If MsgBox(\"a\") = 9 Then",
+        "9 kann im Formular nicht als Vergleichswert eingestellt werden", 1, 18);
     row("InputBox compared with a number", "If InputBox(\"a\") = 5 Then",
         "Der Vergleichswert ist kein fester Text, sondern der Ausdruck 5", 1, 20);
     row("If MsgBox without parentheses", "If MsgBox \"a\" = vbYes Then", "Hier wird „(“ erwartet", 1, 11);

@@ -55,7 +55,7 @@ public:
         // code that does not use them may have none.
         const bool usesComparison = isSet(s.Check_IfThen) && !(s.SSTab == 0 && isSet(s.Check_Komplett));
         s.Option_InputBoxBedingung = usesComparison || pick(3) ? std::optional<int>(pick(6)) : std::nullopt;
-        s.Option_Norm = usesComparison || pick(3) ? std::optional<int>(pick(7)) : std::nullopt;
+        s.Option_Norm = usesComparison || pick(3) ? std::optional<int>(pick(8)) : std::nullopt;
         s.Text_Bedinung = text(20, false);
         s.MsgBox_Codelaenge = pick(2) == 0;
         s.Option_Default = pick(11);

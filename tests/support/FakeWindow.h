@@ -256,7 +256,7 @@ private:
         case OptionGroup::Option_Default:
             return {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
         case OptionGroup::Option_Norm:
-            return {0, 1, 2, 3, 4, 5, 6};
+            return {0, 1, 2, 3, 4, 5, 6, 7};
         }
         return {};
     }

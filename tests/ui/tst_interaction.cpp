@@ -137,6 +137,7 @@ void TestInteraction::eventTable_data()
     row("Option_InputBoxBedingung(2)", ifThenOn, clickButton("Option_InputBoxBedingung(2)"), false,
         int(SettingKey::Option_InputBoxBedingung), "2");
     row("Option_Norm(6)", ifThenOn, clickButton("Option_Norm(6)"), false, int(SettingKey::Option_Norm), "6");
+    row("Option_Norm(7)", ifThenOn, clickButton("Option_Norm(7)"), false, int(SettingKey::Option_Norm), "7");
     row(
         "Text_Bedinung typed",
         [](WindowFixture &f) {
@@ -184,7 +185,7 @@ void TestInteraction::conditionControlsFollowIfThen()
     WindowFixture f;
     const QColor windowColour = f.window->palette().color(QPalette::Window);
     const QStringList conditionControls{"txt_Dim", "Check_Komplett", "Option_InputBoxBedingung(0)",
-        "Option_InputBoxBedingung(5)", "Option_Norm(0)", "Option_Norm(6)"};
+        "Option_InputBoxBedingung(5)", "Option_Norm(0)", "Option_Norm(6)", "Option_Norm(7)"};
     const auto allEnabled = [&](bool enabled) {
         for (const QString &name : conditionControls) {
             if (f.find<QWidget>(name)->isEnabled() != enabled)

@@ -400,8 +400,8 @@ void MainWindow::refreshPreview()
 void MainWindow::runIfThenReaction()
 {
     const bool on = isSet(check(CheckBox::Check_IfThen));
-    // The operator group has one member fewer than the value group; its missing seventh member
-    // is simply passed over.
+    // The operator group has fewer members than the value group; the members it lacks are
+    // simply passed over.
     const QButtonGroup *operators = m_tables->group(OptionGroup::Option_InputBoxBedingung);
     const QButtonGroup *values = m_tables->group(OptionGroup::Option_Norm);
     for (int i = 0; i < int(values->buttons().size()); ++i) {
