@@ -38,7 +38,7 @@ using Arguments = std::array<std::optional<TokenRange>, RoleCount>;
 enum class Form {
     Statement, // MsgBox "…", Call MsgBox(…), InputBox "…"
     Condition, // If MsgBox(…) = vbYes Then
-    Assignment, // Antwort = MsgBox(…): the complete form; Name = InputBox(…): the plain statement
+    Assignment, // Antwort = MsgBox(…): the complete form; Name = InputBox(…): the answer in a variable
     Selection, // Select Case MsgBox(…): the plain statement; its cases are left out
 };
 
@@ -56,6 +56,18 @@ Shape shapeOf(const VbStatement &s)
     if (s.isWord(0, u"EndIf") || (s.isWord(0, u"End") && (s.isWord(1, u"If") || s.isWord(1, u"Select"))))
         return Shape::BlockEnd;
     return Shape::Other;
+}
+
+// "End Sub" or "End Function": the end of the procedure around the statement.
+bool isProcedureEnd(const VbStatement &s)
+{
+    return s.size() == 2 && s.isWord(0, u"End") && (s.isWord(1, u"Sub") || s.isWord(1, u"Function"));
+}
+
+// MsgBox, InputBox and InputBox$, wherever they stand.
+bool isBoxCall(QStringView word)
+{
+    return sameName(word, u"MsgBox") || sameName(word, u"InputBox") || sameName(word, u"InputBox$");
 }
 
 // Code compared line by line, without blanks at either end, runs of blanks, empty lines and
@@ -95,6 +107,9 @@ public:
 
 private:
     bool nextStatement(std::optional<VbStatement> &statement);
+    bool readProcedureStart(const VbStatement &s);
+    bool oneBoxInProcedure();
+    bool procedureEndFollows();
     bool readDeclaration(const VbStatement &s, QStringView &name, QStringView &type);
     bool readCallee(const VbStatement &s, int i, Frame &frame);
     bool closing(const VbStatement &s, int open, int &close);
@@ -106,9 +121,9 @@ private:
         const VbStatement &s, const Frame &frame, const Arguments &arguments, ReadSettings &out);
     bool readCondition(const VbStatement &s, const Frame &frame, ReadSettings &out);
     bool readPrompt(const ArgumentReader &reader, TokenRange range, ReadSettings &out);
-    bool readRest(const VbStatement &s, const Frame &frame, bool declaredString, ReadSettings &out);
+    bool readRest(const VbStatement &s, const Frame &frame, ReadSettings &out);
     bool ownLinesFollow(const VbStatement &s, const QString &own);
-    void readBlocks(const Frame &frame);
+    void readBlocks(const Frame &frame, QStringView variable, ReadSettings &out);
     bool fail(qsizetype offset, const QString &message);
 
     QStringView m_code;
@@ -117,7 +132,7 @@ private:
     int m_afterThen = -1; // the token after Then on the If line, when anything stands there
     LeftOut m_leftOut{m_code};
     qsizetype m_ownFrom = -1; // where the evaluation lines begin that Parlanto wrote itself
-    bool m_inputVariable = false; // the InputBox's answer in a variable, as Parlanto writes it
+    QString m_procedure; // the name of the Sub or Function around the statement, if any
 };
 
 bool StatementReader::fail(qsizetype offset, const QString &message)
@@ -145,6 +160,17 @@ bool StatementReader::read(StatementRead &result)
         return false;
     if (!statement)
         return fail(0, tr("Hier steht kein Code zum Einlesen"));
+
+    // A statement copied with its procedure: the procedure's lines are left out.
+    if (readProcedureStart(*statement)) {
+        if (!oneBoxInProcedure())
+            return false;
+        statement.reset();
+        if (!nextStatement(statement))
+            return false;
+        if (!statement)
+            return fail(m_code.size(), tr("Hier wird MsgBox oder InputBox erwartet"));
+    }
 
     // A declaration line may stand before the assignment of the complete form.
     QStringView declared;
@@ -178,23 +204,74 @@ bool StatementReader::read(StatementRead &result)
     ReadSettings &out = result.settings;
     if (!(frame.msgBox ? readMsgBox(s, frame, arguments, out) : readInputBox(s, frame, arguments, out)))
         return false;
-    if (!readRest(s, frame, !declared.isEmpty() && sameName(type, u"String"), out))
+    if (!readRest(s, frame, out))
         return false;
 
-    const qsizetype statementEnd = s.offset(s.size());
-    if (m_inputVariable) {
-        // Declaration, variable and evaluation are the form's own.
-    } else if (frame.form == Form::Assignment && !frame.msgBox) {
-        m_leftOut.variable(
-            declarationAt >= 0 ? declarationAt : s.offset(0), statementEnd, s.text(frame.variable));
-    } else if (!declared.isEmpty() && !sameName(type, u"VbMsgBoxResult")) {
-        m_leftOut.declaredType(declarationAt, declarationEnd, declared, type);
-    }
+    // The form declares the MsgBox's answer as VbMsgBoxResult and the InputBox's as String.
+    const QStringView writtenType = frame.msgBox ? u"VbMsgBoxResult" : u"String";
+    if (!declared.isEmpty() && !sameName(type, writtenType))
+        m_leftOut.declaredType(declarationAt, declarationEnd, declared, type, writtenType);
     for (const qsizetype comment : m_lexer.comments()) {
         if (m_ownFrom < 0 || comment < m_ownFrom)
             m_leftOut.comment(comment);
     }
     result.notes = m_leftOut.sentences();
+    return true;
+}
+
+// [Public | Private | Friend] [Static] Sub or Function and its name: the procedure the statement
+// was copied with.
+bool StatementReader::readProcedureStart(const VbStatement &s)
+{
+    int i = 0;
+    if (s.isWord(i, u"Public") || s.isWord(i, u"Private") || s.isWord(i, u"Friend"))
+        ++i;
+    if (s.isWord(i, u"Static"))
+        ++i;
+    if (!(s.isWord(i, u"Sub") || s.isWord(i, u"Function")) || !s.is(i + 1, TokenKind::Identifier))
+        return false;
+    m_procedure = s.text(i + 1).toString();
+    m_leftOut.procedure(s.offset(0), s.offset(s.size()), m_procedure);
+    return true;
+}
+
+// A procedure is read only around one MsgBox or InputBox: with two or more it is not clear which
+// one is meant. Lines the lexer cannot read are passed over, as the reader leaves them out anyway.
+bool StatementReader::oneBoxInProcedure()
+{
+    VbLexer lexer(m_code);
+    std::vector<Token> tokens;
+    ReadError unknown;
+    bool seen = false;
+    while (lexer.nextStatementOffset() >= 0) {
+        if (!lexer.readStatement(tokens, unknown))
+            lexer.skipLine();
+        for (const Token &token : tokens) {
+            if (token.kind != TokenKind::Identifier || !isBoxCall(m_code.mid(token.offset, token.length)))
+                continue;
+            if (seen) {
+                return fail(token.offset,
+                    tr("In der Prozedur steht mehr als eine MsgBox oder InputBox; bitte markieren und "
+                       "kopieren Sie nur die eine Anweisung, die eingelesen werden soll"));
+            }
+            seen = true;
+        }
+    }
+    return true;
+}
+
+// After a plain statement in a procedure only the procedure's end may follow.
+bool StatementReader::procedureEndFollows()
+{
+    const qsizetype from = m_lexer.nextStatementOffset();
+    std::vector<Token> tokens;
+    ReadError unknown;
+    if (m_procedure.isEmpty() || !m_lexer.readStatement(tokens, unknown))
+        return false;
+    const VbStatement end(m_code, std::move(tokens));
+    if (!isProcedureEnd(end))
+        return false;
+    m_leftOut.procedure(from, end.offset(end.size()), m_procedure);
     return true;
 }
 
@@ -210,12 +287,11 @@ bool StatementReader::ownLinesFollow(const VbStatement &s, const QString &own)
 }
 
 // What follows the box's statement: the evaluation lines after the complete form, as If block or
-// as Select Case, and after an InputBox whose answer goes into a variable declared As String,
-// when Parlanto wrote them, are its own and are written anew; otherwise they, the body of an If
+// as Select Case, and after an InputBox whose answer goes into a variable, when Parlanto wrote
+// them, are its own and are written anew; otherwise they, the body of an If
 // line, the cases of Select Case and what uses an assigned variable are left out and named. After
 // a plain statement another one is a second statement.
-bool StatementReader::readRest(
-    const VbStatement &s, const Frame &frame, bool declaredString, ReadSettings &out)
+bool StatementReader::readRest(const VbStatement &s, const Frame &frame, ReadSettings &out)
 {
     const bool complete = frame.form == Form::Assignment && frame.msgBox;
     if (frame.form == Form::Condition && m_afterThen >= 0)
@@ -233,31 +309,38 @@ bool StatementReader::readRest(
             return true;
         }
     }
-    if (frame.form == Form::Assignment && !frame.msgBox && declaredString
-        && ownLinesFollow(s, inputEvaluationBlock(variable))) {
-        m_inputVariable = true;
+    if (frame.form == Form::Assignment && !frame.msgBox) {
         out.Check_InputVariable = 1;
         out.txt_Dim = variable;
         out.Check_IfThen.reset(); // the variable takes the place of any condition
-        return true;
+        if (ownLinesFollow(s, inputEvaluationBlock(variable)))
+            return true;
     }
     if (frame.form != Form::Statement) {
-        readBlocks(frame);
+        readBlocks(frame, variable, out);
         return true;
     }
     // Only the If line may end in tokens not read: a statement cut off as too long ends here.
     if (s.kind(s.size() - 1) == TokenKind::TooLong)
         return s.fail(m_error, s.size() - 1, tr("Hier wird das Ende der Anweisung erwartet"));
-    if (const qsizetype next = m_lexer.nextStatementOffset(); next >= 0)
-        return fail(next, tr("Hier beginnt eine zweite Anweisung; es kann nur eine eingelesen werden"));
-    return true;
+    // Only the end of the procedure around it may follow.
+    const auto second = [this](qsizetype at) {
+        return fail(at, tr("Hier beginnt eine zweite Anweisung; es kann nur eine eingelesen werden"));
+    };
+    qsizetype next = m_lexer.nextStatementOffset();
+    if (next >= 0 && !procedureEndFollows())
+        return second(next);
+    next = m_lexer.nextStatementOffset();
+    return next < 0 || second(next);
 }
 
 // The statements after the box's own, each named by where it stands in the blocks of If and
-// Select Case. What the reader does not know is left out with the rest of its line.
-void StatementReader::readBlocks(const Frame &frame)
+// Select Case. What the reader does not know is left out with the rest of its line. The answer's
+// own Select Case after the complete form is written as Select Case.
+void StatementReader::readBlocks(const Frame &frame, QStringView variable, ReadSettings &out)
 {
-    const bool complete = frame.form == Form::Assignment && frame.msgBox;
+    const bool complete = frame.form == Form::Assignment;
+    bool firstEvaluation = true;
     const LeftOut::Part inside = complete ? LeftOut::Part::InEvaluation
         : frame.form == Form::Condition   ? LeftOut::Part::AfterThen
                                           : LeftOut::Part::Further;
@@ -281,6 +364,10 @@ void StatementReader::readBlocks(const Frame &frame)
         if (frame.form == Form::Selection && depth > 0) {
             m_leftOut.selectCase(from, to, frame.msgBox ? u"MsgBox" : u"InputBox");
         } else if (depth == 0 && complete && (shape == Shape::BlockStart || shape == Shape::OneLineIf)) {
+            if (firstEvaluation && frame.msgBox && t.size() == 3 && t.isWord(0, u"Select")
+                && sameName(t.text(2), variable))
+                out.Check_SelectCase = 1;
+            firstEvaluation = false;
             m_leftOut.add(LeftOut::Part::Evaluation, from, to);
             if (shape == Shape::OneLineIf) {
                 int then = 0;
@@ -288,6 +375,8 @@ void StatementReader::readBlocks(const Frame &frame)
                     ++then;
                 m_leftOut.add(LeftOut::Part::AfterThen, t.offset(std::min(then + 1, t.size())), to);
             }
+        } else if (depth == 0 && !m_procedure.isEmpty() && isProcedureEnd(t)) {
+            m_leftOut.procedure(from, to, m_procedure);
         } else if (depth == 0) {
             m_leftOut.add(LeftOut::Part::Further, from, to);
         } else if (depth == 1 && complete && (shape == Shape::Branch || shape == Shape::BlockEnd)) {

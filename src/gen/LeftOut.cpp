@@ -78,19 +78,19 @@ void LeftOut::selectCase(qsizetype from, qsizetype to, QStringView function)
     note(tr("Von Select Case wurde nur der Aufruf von %1 übernommen.").arg(function), from, to);
 }
 
-void LeftOut::variable(qsizetype from, qsizetype to, QStringView name)
+void LeftOut::procedure(qsizetype from, qsizetype to, const QString &name)
 {
-    note(tr("Die Variable %1 wurde nicht übernommen.").arg(name), from, to);
+    note(tr("Die Prozedur %1 wurde nicht übernommen, nur die Anweisung in ihr.").arg(name), from, to);
 }
 
-void LeftOut::declaredType(qsizetype from, qsizetype to, QStringView variable, QStringView type)
+void LeftOut::declaredType(
+    qsizetype from, qsizetype to, QStringView variable, QStringView type, QStringView written)
 {
     if (type.isEmpty())
-        note(tr("Die Variable %1 hat keinen Typ; das Formular schreibt VbMsgBoxResult.").arg(variable), from,
-            to);
+        note(
+            tr("Die Variable %1 hat keinen Typ; das Formular schreibt %2.").arg(variable, written), from, to);
     else
-        note(tr("Der Typ %1 wurde nicht übernommen; das Formular schreibt VbMsgBoxResult.").arg(type), from,
-            to);
+        note(tr("Der Typ %1 wurde nicht übernommen; das Formular schreibt %2.").arg(type, written), from, to);
 }
 
 void LeftOut::lineBreak(qsizetype at, const QString &written, QStringView separator, bool lineFeedAlone)

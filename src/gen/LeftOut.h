@@ -25,9 +25,12 @@ public:
     // The part from the offset `from` to the one before `to`.
     void add(Part part, qsizetype from, qsizetype to);
     void selectCase(qsizetype from, qsizetype to, QStringView function);
-    void variable(qsizetype from, qsizetype to, QStringView name);
-    // The type of the complete form's variable, empty when the Dim line names none.
-    void declaredType(qsizetype from, qsizetype to, QStringView variable, QStringView type);
+    // A line of the procedure around the statement.
+    void procedure(qsizetype from, qsizetype to, const QString &name);
+    // The type of the answer's variable, empty when the Dim line names none, and the type the form
+    // writes instead.
+    void declaredType(
+        qsizetype from, qsizetype to, QStringView variable, QStringView type, QStringView written);
     void lineBreak(qsizetype at, const QString &written, QStringView separator, bool lineFeedAlone);
     void comment(qsizetype at);
 

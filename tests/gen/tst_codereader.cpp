@@ -21,6 +21,8 @@ private slots:
     void characterCalls();
     void notes_data();
     void notes();
+    void answerCode_data();
+    void answerCode();
 };
 
 void TestCodeReader::writtenForms_data()
@@ -261,9 +263,14 @@ void TestCodeReader::handWritten_data()
         "Dim Antwort As VbMsgBoxResult \r\nAntwort = MsgBox (\"a\", 1)\r\n    'Auswertung\r\n"
         "    If Antwort = vbOK then\r\n\r\n    Else\r\n        'Exit Sub\r\n    End if");
     row("assigned InputBox", R"(Name = InputBox("Ihr Name?", "Eingabe"))",
-        R"(InputBox "Ihr Name?", "Eingabe", "")");
+        "Dim Name As String\r\nName = InputBox(\"Ihr Name?\", \"Eingabe\", \"\")\r\n    'Auswertung\r\n"
+        "    If StrPtr(Name) = 0 then\r\n        'Abbrechen\r\n    ElseIf Name = \"\" then\r\n"
+        "        'leere Eingabe\r\n    Else\r\n        'Eingabe\r\n    End if");
     row("InputBox$", R"(InputBox$("Ihr Name?", "Eingabe"))", R"(InputBox "Ihr Name?", "Eingabe", "")");
-    row("assigned InputBox$", R"(strName = InputBox$("Ihr Name?"))", R"(InputBox "Ihr Name?", , "")");
+    row("assigned InputBox$", R"(strName = InputBox$("Ihr Name?"))",
+        "Dim strName As String\r\nstrName = InputBox(\"Ihr Name?\", , \"\")\r\n    'Auswertung\r\n"
+        "    If StrPtr(strName) = 0 then\r\n        'Abbrechen\r\n    ElseIf strName = \"\" then\r\n"
+        "        'leere Eingabe\r\n    Else\r\n        'Eingabe\r\n    End if");
     row("Call InputBox$", R"(call INPUTBOX$("a", , "v"))", R"(InputBox "a", , "v")");
     row("If InputBox$", R"(If InputBox$("a") = "x" Then)", R"(If InputBox ("a", , "") =  "x" Then)");
     row("Select Case MsgBox", "Select Case MsgBox(\"a\", vbYesNo)\r\nCase vbYes\r\nEnd Select",
@@ -273,6 +280,10 @@ void TestCodeReader::handWritten_data()
     row("complete form with Select Case",
         "Dim A As VbMsgBoxResult\r\nA = MsgBox(\"a\", vbYesNo)\r\nSelect Case A\r\nCase vbNo: Exit "
         "Sub\r\nEnd Select",
+        "Dim A As VbMsgBoxResult \r\nA = MsgBox (\"a\", vbYesNo)\r\n    'Auswertung\r\n"
+        "    Select Case A\r\n    Case vbYes\r\n\r\n    Case vbNo\r\n\r\n    End Select");
+    row("complete form with Select Case of another value",
+        "A = MsgBox(\"a\", vbYesNo)\r\nSelect Case B\r\nCase 1\r\nEnd Select",
         "Dim A As VbMsgBoxResult \r\nA = MsgBox (\"a\", vbYesNo)\r\n    'Auswertung\r\n"
         "    If A = vbYes then\r\n\r\n    Else\r\n\r\n    End if");
     row("InputBox without default", R"(InputBox "a", "T")", R"(InputBox "a", "T", "")");
@@ -486,14 +497,12 @@ void TestCodeReader::notes_data()
             expected.append(QString::fromUtf8(note));
         QTest::newRow(name) << vb(code) << expected;
     };
-    row("assigned InputBox", R"(Name = InputBox("Ihr Name?"))",
-        {"Zeile 1: Die Variable Name wurde nicht übernommen."});
-    row("declared and assigned InputBox", "Dim strName As String\r\nstrName = InputBox(\"Ihr Name?\")",
-        {"Zeilen 1–2: Die Variable strName wurde nicht übernommen."});
+    row("assigned InputBox", R"(Name = InputBox("Ihr Name?"))", {});
+    row("declared and assigned InputBox", "Dim strName As String\r\nstrName = InputBox(\"Ihr Name?\")", {});
     row("assigned InputBox and its check",
         "strName = InputBox$(\"Name?\")\r\nIf strName = \"\" Then\r\n  Exit Sub\r\nEnd If",
-        {"Zeile 1: Die Variable strName wurde nicht übernommen.",
-            "Zeilen 2–4: Die weiteren Anweisungen wurden nicht übernommen."});
+        {"Zeilen 2, 4: Die Auswertung wurde nicht übernommen; das Formular schreibt ihr Gerüst neu.",
+            "Zeile 3: Was in der Auswertung steht, wurde nicht übernommen."});
     row("statement after Then", R"(If MsgBox("a") = vbNo Then Exit Sub)",
         {"Zeile 1: Was nach Then folgt, wurde nicht übernommen."});
     row("If block", "If MsgBox(\"a\") = vbNo Then\r\n  Exit Sub\r\nEnd If",
@@ -606,9 +615,98 @@ void TestCodeReader::notes_data()
         "s = InputBox(\"a\")\r\n    'Auswertung\r\n    If StrPtr(s) = 0 then\r\n"
         "        'Abbrechen\r\n    ElseIf s = \"\" then\r\n        'leere Eingabe\r\n    Else\r\n"
         "        'Eingabe\r\n    End if",
-        {"Zeile 1: Die Variable s wurde nicht übernommen.",
-            "Zeilen 2, 4, 6, 8: Die Kommentare wurden nicht übernommen.",
-            "Zeilen 3, 5, 7, 9: Die weiteren Anweisungen wurden nicht übernommen."});
+        {});
+}
+
+// The answer code people write around the box, read into the forms that keep the answer, and
+// the procedure around it: the code the form then writes and everything the notice names.
+void TestCodeReader::answerCode_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("canonical");
+    QTest::addColumn<QStringList>("notes");
+    const auto row = [](const char *name, const char *code, const char *canonical,
+                         std::initializer_list<const char *> notes) {
+        QStringList expected;
+        for (const char *note : notes)
+            expected.append(QString::fromUtf8(note));
+        QTest::newRow(name) << vb(code) << vb(canonical) << expected;
+    };
+    row("InputBox answer with its own Cancel check",
+        "Dim sName As String\r\nsName = InputBox(\"Ihr Name?\", \"Anmeldung\", \"Gast\")\r\n"
+        "If StrPtr(sName) = 0 Then Exit Sub",
+        "Dim sName As String\r\nsName = InputBox(\"Ihr Name?\", \"Anmeldung\", \"Gast\")\r\n    "
+        "'Auswertung\r\n"
+        "    If StrPtr(sName) = 0 then\r\n        'Abbrechen\r\n    ElseIf sName = \"\" then\r\n"
+        "        'leere Eingabe\r\n    Else\r\n        'Eingabe\r\n    End if",
+        {"Zeile 3: Die Auswertung wurde nicht übernommen; das Formular schreibt ihr Gerüst neu.",
+            "Zeile 3: Was nach Then folgt, wurde nicht übernommen."});
+    row("InputBox answer without Dim", R"(sPfad = InputBox("Pfad?", "Export"))",
+        "Dim sPfad As String\r\nsPfad = InputBox(\"Pfad?\", \"Export\", \"\")\r\n    'Auswertung\r\n"
+        "    If StrPtr(sPfad) = 0 then\r\n        'Abbrechen\r\n    ElseIf sPfad = \"\" then\r\n"
+        "        'leere Eingabe\r\n    Else\r\n        'Eingabe\r\n    End if",
+        {});
+    row("InputBox answer declared Variant", "Dim vWert As Variant\r\nvWert = InputBox(\"Wert?\", \"T\")",
+        "Dim vWert As String\r\nvWert = InputBox(\"Wert?\", \"T\", \"\")\r\n    'Auswertung\r\n"
+        "    If StrPtr(vWert) = 0 then\r\n        'Abbrechen\r\n    ElseIf vWert = \"\" then\r\n"
+        "        'leere Eingabe\r\n    Else\r\n        'Eingabe\r\n    End if",
+        {"Zeile 1: Der Typ Variant wurde nicht übernommen; das Formular schreibt String."});
+    row("InputBox answer declared without type", "Dim x\r\nx = InputBox(\"Wert?\", \"T\")",
+        "Dim x As String\r\nx = InputBox(\"Wert?\", \"T\", \"\")\r\n    'Auswertung\r\n"
+        "    If StrPtr(x) = 0 then\r\n        'Abbrechen\r\n    ElseIf x = \"\" then\r\n"
+        "        'leere Eingabe\r\n    Else\r\n        'Eingabe\r\n    End if",
+        {"Zeile 1: Die Variable x hat keinen Typ; das Formular schreibt String."});
+    row("InputBox answer and a statement using it",
+        "s = InputBox(\"Wert?\", \"T\")\r\nRange(\"A1\").Value = s",
+        "Dim s As String\r\ns = InputBox(\"Wert?\", \"T\", \"\")\r\n    'Auswertung\r\n"
+        "    If StrPtr(s) = 0 then\r\n        'Abbrechen\r\n    ElseIf s = \"\" then\r\n"
+        "        'leere Eingabe\r\n    Else\r\n        'Eingabe\r\n    End if",
+        {"Zeile 2: Die weiteren Anweisungen wurden nicht übernommen."});
+    row("MsgBox answer with its own Select Case",
+        "Dim Antwort As Integer\r\nAntwort = MsgBox(\"Speichern?\", vbYesNoCancel + vbQuestion, "
+        "\"Frage\")\r\n"
+        "Select Case Antwort\r\n    Case vbYes\r\n        Speichern\r\n    Case vbNo\r\n    Case Else\r\n"
+        "        Exit Sub\r\nEnd Select",
+        "Dim Antwort As VbMsgBoxResult \r\nAntwort = MsgBox (\"Speichern?\", vbYesNoCancel + vbQuestion, "
+        "\"Frage\")\r\n    'Auswertung\r\n    Select Case Antwort\r\n    Case vbYes\r\n\r\n    Case "
+        "vbNo\r\n\r\n"
+        "    Case vbCancel\r\n        'Exit Sub\r\n    End Select",
+        {"Zeile 1: Der Typ Integer wurde nicht übernommen; das Formular schreibt VbMsgBoxResult.",
+            "Zeilen 3–4, 6–7, 9: Die Auswertung wurde nicht übernommen; das Formular schreibt ihr Gerüst "
+            "neu.",
+            "Zeilen 5, 8: Was in der Auswertung steht, wurde nicht übernommen."});
+    row("procedure around an If block",
+        "Sub Speichern()\r\n    If MsgBox(\"Speichern?\", vbYesNo + vbQuestion) = vbYes Then\r\n"
+        "        ActiveWorkbook.Save\r\n    End If\r\nEnd Sub",
+        R"(If Msgbox("Speichern?", vbYesNo + vbQuestion) = vbYes Then)",
+        {"Zeilen 1, 5: Die Prozedur Speichern wurde nicht übernommen, nur die Anweisung in ihr.",
+            "Zeilen 3–4: Was nach Then folgt, wurde nicht übernommen."});
+    row("private function around the complete form",
+        "Private Function Frage() As Boolean ' fragt\r\n    Dim Antwort As VbMsgBoxResult\r\n"
+        "    Antwort = MsgBox(\"Weiter?\", vbOKCancel)\r\n    Frage = (Antwort = vbOK)\r\nEnd Function",
+        "Dim Antwort As VbMsgBoxResult \r\nAntwort = MsgBox (\"Weiter?\", vbOKCancel)\r\n    'Auswertung\r\n"
+        "    If Antwort = vbOK then\r\n\r\n    Else\r\n        'Exit Sub\r\n    End if",
+        {"Zeilen 1, 5: Die Prozedur Frage wurde nicht übernommen, nur die Anweisung in ihr.",
+            "Zeile 1: Der Kommentar wurde nicht übernommen.",
+            "Zeile 4: Die weiteren Anweisungen wurden nicht übernommen."});
+    row("procedure around a plain statement",
+        "Public Static Sub Hinweis()\r\n\r\n    MsgBox \"Fertig\", vbInformation\r\nEnd Sub\r\n",
+        R"(MsgBox "Fertig", vbOKOnly + vbInformation)",
+        {"Zeilen 1, 4: Die Prozedur Hinweis wurde nicht übernommen, nur die Anweisung in ihr."});
+    row("procedure cut off before its end", "Sub Eingabe()\r\n    x = InputBox(\"Wert?\", \"T\")",
+        "Dim x As String\r\nx = InputBox(\"Wert?\", \"T\", \"\")\r\n    'Auswertung\r\n"
+        "    If StrPtr(x) = 0 then\r\n        'Abbrechen\r\n    ElseIf x = \"\" then\r\n"
+        "        'leere Eingabe\r\n    Else\r\n        'Eingabe\r\n    End if",
+        {"Zeile 1: Die Prozedur Eingabe wurde nicht übernommen, nur die Anweisung in ihr."});
+}
+
+void TestCodeReader::answerCode()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, canonical);
+    QFETCH(QStringList, notes);
+    QCOMPARE(regenerated(code), canonical);
+    QCOMPARE(std::get<StatementRead>(readCode(code)).notes, notes);
 }
 
 void TestCodeReader::notes()

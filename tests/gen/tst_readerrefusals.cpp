@@ -153,6 +153,21 @@ void TestReaderRefusals::refusal_data()
         "Der Vorgabewert ist kein fester Text, sondern der Ausdruck strVorgabe", 1, 17);
     row("default of another format", "InputBox \"a\", , Format(Date, \"yyyy\")",
         "Der Vorgabewert ist kein fester Text, sondern der Ausdruck Format(Date, \"yyyy\")", 1, 17);
+    row("procedure with two boxes",
+        "Sub Frage()\r\n    If MsgBox(\"Weiter?\", vbYesNo) = vbNo Then\r\n        MsgBox \"Abgebrochen\"\r\n"
+        "    End If\r\nEnd Sub",
+        "In der Prozedur steht mehr als eine MsgBox oder InputBox; bitte markieren und kopieren Sie nur "
+        "die eine Anweisung, die eingelesen werden soll",
+        3, 9);
+    row("procedure with a box and an InputBox",
+        "Private Sub Frage()\r\n  MsgBox \"a\": x = InputBox$(\"b\")\r\nEnd Sub",
+        "In der Prozedur steht mehr als eine MsgBox oder InputBox; bitte markieren und kopieren Sie nur "
+        "die eine Anweisung, die eingelesen werden soll",
+        2, 19);
+    row("statement after a plain box in a procedure", "Sub A()\r\n  MsgBox \"a\"\r\n  Beep\r\nEnd Sub",
+        "Hier beginnt eine zweite Anweisung; es kann nur eine eingelesen werden", 3, 3);
+    row("procedure without a box", "Sub Leer()\r\n  Beep\r\nEnd Sub",
+        "Hier wird MsgBox oder InputBox erwartet", 2, 3);
     row("line break in the default", "InputBox \"a\", , \"x\" & vbCrLf",
         "Der Vorgabewert kann keinen Zeilenumbruch enthalten", 1, 23);
     row("two statements on one line", "MsgBox \"a\": MsgBox \"b\"",
@@ -210,8 +225,6 @@ void TestReaderRefusals::refusal_data()
     row("declaration of another variable", "Dim Antwort As VbMsgBoxResult\r\nErgebnis = MsgBox(\"a\")",
         "Nach der Dim-Zeile wird die Zuweisung an Antwort erwartet", 2, 1);
     row("declaration without type", "Dim Antwort As", "Hier wird der Typ erwartet", 1, 15);
-    row("procedure around the statement", "Sub Frage()\r\n  MsgBox \"a\"\r\nEnd Sub",
-        "Hier wird MsgBox oder InputBox erwartet", 1, 1);
     row("MsgBox with $", "MsgBox$ \"a\"", "Hier wird MsgBox oder InputBox erwartet", 1, 1);
     row("Select Case of a variable", "Select Case Antwort", "Hier wird MsgBox oder InputBox erwartet", 1, 13);
     row("Select Case without parentheses", "Select Case MsgBox \"a\"", "Hier wird „(“ erwartet", 1, 20);

@@ -264,9 +264,23 @@ void TestReadCodeDialog::notesAreTold_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("notice");
-    QTest::addRow("variable of an InputBox")
-        << vb(R"(Name = InputBox("Ihr Name?"))") << vb(R"(InputBox "Ihr Name?", , "")")
-        << vb("Der Code wurde eingelesen.\r\n\r\nZeile 1: Die Variable Name wurde nicht übernommen.");
+    QTest::addRow("InputBox answer with its own check")
+        << vb("Dim sName As String\r\nsName = InputBox(\"Ihr Name?\", \"Anmeldung\", \"Gast\")\r\n"
+              "If StrPtr(sName) = 0 Then Exit Sub")
+        << vb("Dim sName As String\r\nsName = InputBox(\"Ihr Name?\", \"Anmeldung\", \"Gast\")\r\n"
+              "    'Auswertung\r\n    If StrPtr(sName) = 0 then\r\n        'Abbrechen\r\n"
+              "    ElseIf sName = \"\" then\r\n        'leere Eingabe\r\n    Else\r\n        'Eingabe\r\n"
+              "    End if")
+        << vb("Der Code wurde eingelesen.\r\n\r\n"
+              "Zeile 3: Die Auswertung wurde nicht übernommen; das Formular schreibt ihr Gerüst neu.\r\n"
+              "Zeile 3: Was nach Then folgt, wurde nicht übernommen.");
+    QTest::addRow("procedure around the statement")
+        << vb("Sub Speichern()\r\n    If MsgBox(\"Speichern?\", vbYesNo) = vbYes Then\r\n"
+              "        ActiveWorkbook.Save\r\n    End If\r\nEnd Sub")
+        << vb(R"(If Msgbox("Speichern?", vbYesNo) = vbYes Then)")
+        << vb("Der Code wurde eingelesen.\r\n\r\n"
+              "Zeilen 1, 5: Die Prozedur Speichern wurde nicht übernommen, nur die Anweisung in ihr.\r\n"
+              "Zeilen 3–4: Was nach Then folgt, wurde nicht übernommen.");
     QTest::addRow("body of an If line")
         << vb(R"(If MsgBox("Weiter?", vbYesNo) = vbNo Then Exit Sub)")
         << vb(R"(If Msgbox("Weiter?", vbYesNo) = vbNo Then)")
