@@ -7,6 +7,7 @@
 #include "VbNumber.h"
 #include "Windows1252.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <array>
 #include <iterator>
@@ -22,6 +23,30 @@ constexpr qsizetype lineBoxLimit = 32767;
 qsizetype limitOf(ArgumentReader::TextRole role)
 {
     return role == ArgumentReader::TextRole::Prompt ? promptLimit : lineBoxLimit;
+}
+
+// Format(Date, "…"), Format$(Now, "…") or Format(Time, "…"): a date default, whether or not the
+// form offers its format.
+bool isDateFormat(const VbStatement &s, TokenRange range)
+{
+    const int b = range.begin;
+    return range.size() == 6 && (s.isWord(b, u"Format") || s.isWord(b, u"Format$"))
+        && s.is(b + 1, TokenKind::OpenParen) && s.partner(b + 1) == b + 5
+        && (s.isWord(b + 2, u"Date") || s.isWord(b + 2, u"Now") || s.isWord(b + 2, u"Time"))
+        && s.is(b + 3, TokenKind::Comma) && s.is(b + 4, TokenKind::String);
+}
+
+// The formats among the default values, as a refusal lists them: "Format(Date, "dddd"), … und
+// Format(Date, "mmm")".
+QString offeredFormats()
+{
+    QStringList formats;
+    for (const QStringView argument : Vb::defaultArguments) {
+        if (argument.startsWith(u", Format("))
+            formats.append(argument.mid(2).toString());
+    }
+    const QString last = formats.takeLast();
+    return ArgumentReader::tr("%1 und %2").arg(formats.join(QStringLiteral(", ")), last);
 }
 
 // The flag constants by the group of controls they belong to: two names of one group cannot be
@@ -566,6 +591,11 @@ bool ArgumentReader::readDefault(TokenRange range, int &kind, QString &literal) 
             literal = QString::number(number.value);
             return true;
         }
+    }
+    if (isDateFormat(s, range)) {
+        return s.fail(m_error, range,
+            tr("%1 kann im Formular nicht als Vorgabe eingestellt werden; es bietet %2")
+                .arg(s.quoted(range), offeredFormats()));
     }
     return readText(range, TextRole::Default, literal);
 }

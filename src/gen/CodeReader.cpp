@@ -407,6 +407,12 @@ bool StatementReader::readDeclaration(const VbStatement &s, QStringView &name, Q
 
 bool StatementReader::readCallee(const VbStatement &s, int i, Frame &frame)
 {
+    if (s.isWord(i, u"Application") && s.is(i + 1, TokenKind::Period)
+        && (s.isWord(i + 2, u"InputBox") || s.isWord(i + 2, u"InputBox$"))) {
+        return s.fail(m_error, i,
+            tr("Application.InputBox ist die Methode von Excel mit anderen Argumenten (etwa Type), die das "
+               "Formular nicht schreibt; es schreibt die InputBox von VBA"));
+    }
     frame.msgBox = s.isWord(i, u"MsgBox");
     if (!frame.msgBox && !s.isWord(i, u"InputBox") && !s.isWord(i, u"InputBox$"))
         return s.fail(m_error, i, tr("Hier wird MsgBox oder InputBox erwartet"));

@@ -152,7 +152,31 @@ void TestReaderRefusals::refusal_data()
     row("default is a variable", "InputBox \"a\", , strVorgabe",
         "Der Vorgabewert ist kein fester Text, sondern der Ausdruck strVorgabe", 1, 17);
     row("default of another format", "InputBox \"a\", , Format(Date, \"yyyy\")",
-        "Der Vorgabewert ist kein fester Text, sondern der Ausdruck Format(Date, \"yyyy\")", 1, 17);
+        "Format(Date, \"yyyy\") kann im Formular nicht als Vorgabe eingestellt werden; es bietet "
+        "Format(Date, \"dddd\"), Format(Date, \"mmmm\"), Format(Date, \"Ddd\"), "
+        "Format(Date, \"Long Date\"), Format(Time, \"hh:mm\") und Format(Date, \"mmm\")",
+        1, 17);
+    row("date default of the user's own",
+        "sDatum = InputBox(\"Datum?\", \"Eingabe\", Format(Date, \"dd.mm.yyyy\"))",
+        "Format(Date, \"dd.mm.yyyy\") kann im Formular nicht als Vorgabe eingestellt werden; es bietet "
+        "Format(Date, \"dddd\"), Format(Date, \"mmmm\"), Format(Date, \"Ddd\"), "
+        "Format(Date, \"Long Date\"), Format(Time, \"hh:mm\") und Format(Date, \"mmm\")",
+        1, 40);
+    row("named default of Now", "InputBox Prompt:=\"Wann?\", Default:=format$( now , \"hh:mm\" )",
+        "format$( now , \"hh:mm\" ) kann im Formular nicht als Vorgabe eingestellt werden; es bietet "
+        "Format(Date, \"dddd\"), Format(Date, \"mmmm\"), Format(Date, \"Ddd\"), "
+        "Format(Date, \"Long Date\"), Format(Time, \"hh:mm\") und Format(Date, \"mmm\")",
+        1, 36);
+    row("Format of a variable stays an expression", "InputBox \"a\", , Format(d, \"dd.mm.yyyy\")",
+        "Der Vorgabewert ist kein fester Text, sondern der Ausdruck Format(d, \"dd.mm.yyyy\")", 1, 17);
+    row("Excel's input box", "dWert = Application.InputBox(\"Zahl?\", \"Eingabe\", Type:=1)",
+        "Application.InputBox ist die Methode von Excel mit anderen Argumenten (etwa Type), die das "
+        "Formular nicht schreibt; es schreibt die InputBox von VBA",
+        1, 9);
+    row("Excel's input box in an If line", "If application.InputBox(\"Zahl?\") = \"\" Then",
+        "Application.InputBox ist die Methode von Excel mit anderen Argumenten (etwa Type), die das "
+        "Formular nicht schreibt; es schreibt die InputBox von VBA",
+        1, 4);
     row("procedure with two boxes",
         "Sub Frage()\r\n    If MsgBox(\"Weiter?\", vbYesNo) = vbNo Then\r\n        MsgBox \"Abgebrochen\"\r\n"
         "    End If\r\nEnd Sub",
