@@ -1,6 +1,7 @@
 #include "FormSteps.h"
 
 #include "WindowControls.h"
+#include "gen/BoxTexts.h"
 #include "store/SettingConversions.h"
 
 namespace FormSteps {
@@ -50,6 +51,31 @@ template <> bool fieldOf<bool>(const WindowControls &window, Control)
 
 } // namespace
 
+QString heldToBox(TextField field, const QString &text)
+{
+    const auto oneLine
+        = [&](int limit) { return SettingConversions::holdToLimit(BoxTexts::oneLine(text), limit); };
+    switch (field) {
+    case TextField::Text_MSGBOX:
+        return SettingConversions::holdToLimit(text, FormDefaults::promptLimit);
+    case TextField::Text_Titel:
+        return oneLine(BoxTexts::titleLimit);
+    case TextField::Text_Vorgabe:
+        return oneLine(BoxTexts::defaultTextLimit);
+    case TextField::Text_Bedinung:
+        return oneLine(BoxTexts::comparedValueLimit);
+    case TextField::txt_Helpfile:
+        return oneLine(BoxTexts::helpFileLimit);
+    case TextField::txt_Dim:
+        return BoxTexts::oneLine(text);
+    case TextField::txt_Context:
+    case TextField::txt_XPos:
+    case TextField::txt_YPos:
+        return BoxTexts::isDigitText(text) ? text : QString();
+    }
+    return text;
+}
+
 bool set(WindowControls &window, Control control, const Value &value)
 {
     return std::visit(Setter{window, value}, control);
@@ -68,8 +94,8 @@ void put(WindowControls &window, const std::function<std::optional<Value>(const 
         std::optional<Value> value = valueOf(*row);
         bool set = false;
         if (value) {
-            if (row->step == Step::Prompt) {
-                value = SettingConversions::holdToLimit(std::get<QString>(*value), FormDefaults::promptLimit);
+            if (const auto *field = std::get_if<TextField>(&row->control)) {
+                value = heldToBox(*field, std::get<QString>(*value));
             } else if (row->step == Step::CodeForm) {
                 // The menu item first; the option's reaction then settles the pair and saves it.
                 markCodeForm(window, std::get<int>(*value));

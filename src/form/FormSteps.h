@@ -18,9 +18,15 @@ namespace FormSteps {
 using Value = std::variant<int, QString>;
 
 // Sets each control of the form, in start-up's order, to the value that valueOf gives for its row,
-// as if the user had made the change, and runs the row's step (Step). A row without a value, or
+// as if the user had made the change, each text held to its box (heldToBox), and runs the row's
+// step (Step). A row without a value, or
 // whose value the control does not take, leaves its control as it is, and the next row follows.
 void put(WindowControls &window, const std::function<std::optional<Value>(const ControlReaction &)> &valueOf);
+
+// The text as the box of that field holds it: the prompt within its limit, a one-line box's text
+// on one line and within its limit, a digit box's text when it is a whole number and empty
+// otherwise. Stored values and texts read back go in this way.
+QString heldToBox(TextField field, const QString &text);
 
 // Sets one control as if the user had changed it; false when the control does not take the value.
 bool set(WindowControls &window, Control control, const Value &value);

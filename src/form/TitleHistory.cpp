@@ -1,5 +1,6 @@
 #include "TitleHistory.h"
 
+#include "FormSteps.h"
 #include "WindowControls.h"
 #include "gen/Blanks.h"
 #include "store/TitleSlots.h"
@@ -22,8 +23,9 @@ bool listedBefore(const QString &a, const QString &b)
 
 void fillTitleList(const SettingsStore &store, WindowControls &window)
 {
+    // A title edited into the store by hand may hold a line break, which the title box does not.
     for (const QString &title : TitleSlots::titles(store))
-        window.addTitleListItem(title);
+        window.addTitleListItem(FormSteps::heldToBox(TextField::Text_Titel, title));
 }
 
 void addTitle(SettingsStore &store, WindowControls &window)

@@ -1,5 +1,6 @@
 #include "ArgumentReader.h"
 
+#include "BoxTexts.h"
 #include "FormFields.h"
 #include "TokenPattern.h"
 #include "VbConstants.h"
@@ -16,13 +17,25 @@
 namespace {
 
 // The prompt box takes FormDefaults::promptLimit characters, a line break counting as its two;
-// the one-line boxes take what a line edit takes by default.
+// each one-line box its own limit, the digit boxes what a line edit takes by default.
 constexpr qsizetype promptLimit = FormDefaults::promptLimit;
 constexpr qsizetype lineBoxLimit = 32767;
 
 qsizetype limitOf(ArgumentReader::TextRole role)
 {
-    return role == ArgumentReader::TextRole::Prompt ? promptLimit : lineBoxLimit;
+    switch (role) {
+    case ArgumentReader::TextRole::Prompt:
+        return promptLimit;
+    case ArgumentReader::TextRole::Title:
+        return BoxTexts::titleLimit;
+    case ArgumentReader::TextRole::HelpFile:
+        return BoxTexts::helpFileLimit;
+    case ArgumentReader::TextRole::Default:
+        return BoxTexts::defaultTextLimit;
+    case ArgumentReader::TextRole::ComparedValue:
+        return BoxTexts::comparedValueLimit;
+    }
+    return lineBoxLimit;
 }
 
 // Format(Date, "…"), Format$(Now, "…") or Format(Time, "…"): a date default, whether or not the
@@ -333,6 +346,10 @@ bool ArgumentReader::readOperand(TokenRange operand, TextBuffer &out) const
     }
     if (const std::optional<int> unit = characterCall(s, operand))
         return addCharacter(*unit, operand, out);
+    // The generator writes a tab as vbTab.
+    if (operand.size() == 1 && s.kind(operand.begin) == TokenKind::Identifier
+        && sameName(s.text(operand.begin), u"vbTab"))
+        return addCharacter(u'\t', operand, out);
     // A text, or one in parentheses, followed by more without an & between them: what is missing
     // is the &.
     const bool group = s.is(operand.begin, TokenKind::OpenParen)
@@ -483,6 +500,8 @@ bool ArgumentReader::readFlags(TokenRange range, Flags &flags) const
             }
             named[flag->group] = i;
             sum += flag->constant.value;
+            if (flag->constant.value == 0 && (flag->group == Modality || flag->group == DefaultButton))
+                flags.standard.push_back({s.offset(i), flag->constant.name});
         } else if (s.kind(i) == TokenKind::Number) {
             const VbNumber number = VbNumber::parse(s.text(i));
             if (number.kind == VbNumber::TooBig)
@@ -568,6 +587,10 @@ bool ArgumentReader::readDigits(TokenRange range, DigitsRole role, QString &digi
         }
         digits += s.text(i);
     }
+    // The box holds an optional leading minus and digits, nothing else.
+    if (BoxTexts::numberArgument(digits).isEmpty())
+        return s.fail(m_error, range,
+            tr("%1 ist keine Zahl, sondern der Ausdruck %2").arg(subject(role), s.quoted(range)));
     if (digits.size() > lineBoxLimit)
         return s.fail(
             m_error, range, tr("%1 ist länger als %2 Zeichen").arg(subject(role)).arg(lineBoxLimit));

@@ -27,9 +27,17 @@ public:
         bool lineFeedAlone; // a line feed without its carriage return
     };
 
+    // A constant that stands for the form's standard and so is not written: vbApplicationModal,
+    // vbDefaultButton1.
+    struct StandardFlag {
+        qsizetype offset;
+        QStringView name;
+    };
+
     struct Flags {
         int value = 0;
         bool namesOnly = false; // only constant names: the string code form
+        std::vector<StandardFlag> standard;
     };
 
     ArgumentReader(const VbStatement &statement, ReadError &error);

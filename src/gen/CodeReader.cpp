@@ -552,6 +552,8 @@ bool StatementReader::readMsgBox(
     ArgumentReader::Flags flags;
     if (arguments[Buttons] && !reader.readFlags(*arguments[Buttons], flags))
         return false;
+    for (const ArgumentReader::StandardFlag &standard : flags.standard)
+        m_leftOut.standardFlag(standard.offset, standard.name);
     out.MsgBox_Codelaenge = arguments[Buttons] && flags.namesOnly;
     out.Option_Button = flags.value & Vb::buttonSetMask;
     frame.buttonSet = *out.Option_Button;

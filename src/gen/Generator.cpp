@@ -1,6 +1,7 @@
 #include "Generator.h"
 
 #include "Blanks.h"
+#include "BoxTexts.h"
 #include "LineContinuation.h"
 #include "VbConstants.h"
 #include "VbText.h"
@@ -242,8 +243,9 @@ QString msgBoxCode(
     if (isSet(settings.Check_Help)) {
         // The omitted title keeps its place in the argument list when help arguments follow it;
         // without them nothing is added, so the statement does not end in a comma.
-        if (!trimBlanks(settings.txt_Helpfile).isEmpty() && !trimBlanks(settings.txt_Context).isEmpty()) {
-            Slot_Help = u", " % textExpression(settings.txt_Helpfile) % u", " % settings.txt_Context;
+        const QStringView context = BoxTexts::numberArgument(settings.txt_Context);
+        if (!trimBlanks(settings.txt_Helpfile).isEmpty() && !context.isEmpty()) {
+            Slot_Help = u", " % textExpression(settings.txt_Helpfile) % u", " % context;
             if (Slot_Title.isEmpty())
                 Slot_Help.prepend(u", ");
         }
@@ -295,10 +297,10 @@ QString inputBoxCode(
     const BoxSettings &settings, QString Slot_Title, const QString &Slot_Prompt, QStringView name)
 {
     const QString Slot_Tail = comparedValue(settings);
-    // A position of blanks only counts as empty, like a help file of blanks: VB refuses an empty
-    // argument at the end of the list.
-    const QString x = trimBlanks(settings.txt_XPos).isEmpty() ? QString() : settings.txt_XPos;
-    const QString y = trimBlanks(settings.txt_YPos).isEmpty() ? QString() : settings.txt_YPos;
+    // A position of blanks only, or a lone minus, counts as empty, like a help file of blanks: VB
+    // refuses an empty argument at the end of the list.
+    const QString x = BoxTexts::numberArgument(settings.txt_XPos).toString();
+    const QString y = BoxTexts::numberArgument(settings.txt_YPos).toString();
 
     QString Slot_Code;
     QString Slot_Position;

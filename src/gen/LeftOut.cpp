@@ -103,6 +103,11 @@ void LeftOut::lineBreak(qsizetype at, const QString &written, QStringView separa
         note(tr("%1 wird nun als %2 geschrieben.").arg(written, separator), at, at);
 }
 
+void LeftOut::standardFlag(qsizetype at, QStringView name)
+{
+    note(tr("%1 ist der Standard und wird nicht geschrieben.").arg(name), at, at);
+}
+
 void LeftOut::comment(qsizetype at)
 {
     m_commentLines.push_back(lineOf(at));

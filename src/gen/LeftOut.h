@@ -33,6 +33,8 @@ public:
         qsizetype from, qsizetype to, QStringView variable, QStringView type, QStringView written);
     void lineBreak(qsizetype at, const QString &written, QStringView separator, bool lineFeedAlone);
     void comment(qsizetype at);
+    // A flag constant that stands for the standard, which the form does not write.
+    void standardFlag(qsizetype at, QStringView name);
 
     // The sentences, in the order of their first lines.
     QStringList sentences() const;

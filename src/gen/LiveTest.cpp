@@ -1,9 +1,11 @@
 #include "LiveTest.h"
 
 #include "Blanks.h"
+#include "BoxTexts.h"
 #include "Generator.h"
 #include "VbConstants.h"
 #include "VbDateTime.h"
+#include "Windows1252.h"
 
 #include <QCoreApplication>
 #include <iterator>
@@ -16,11 +18,15 @@ bool isAsciiDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-// A text of the form as VB shows the literal it stands in: each doubled quote as one. The
-// characters outside the code page, which the code writes as ChrW pieces, are shown as they are.
+// A text of the form as VB's box shows the literal it stands in: each doubled quote as one. VB
+// passes its texts to the box through the ANSI code page, so a character outside Windows-1252
+// (written in the code as a ChrW piece) shows as "?", and the text ends at a NUL.
 QString shownText(const QString &typed)
 {
-    return QString(typed).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    QString shown = QString(typed).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    if (const qsizetype nul = shown.indexOf(QChar(u'\0')); nul >= 0)
+        shown.truncate(nul);
+    return inCodePage(shown);
 }
 
 // The typed title, or the empty text when the title is omitted: the dialog then gets an empty
@@ -89,6 +95,24 @@ static_assert(followsDefaultArguments(), "one default value per default argument
 
 } // namespace
 
+QString inCodePage(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (Windows1252::holds(c)) {
+            shown += c;
+            continue;
+        }
+        shown += u'?';
+        // A character beyond the first plane is one "?", as Windows converts it.
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+    }
+    return shown;
+}
+
 VbError VbError::typeMismatch()
 {
     return {13, QCoreApplication::translate("VbError", "Typen unverträglich")};
@@ -136,7 +160,7 @@ std::variant<MsgBoxCall, VbError> msgBoxTestCall(const BoxSettings &settings)
     call.style = flagValue(settings);
     call.title = dialogTitle(settings);
     if (isSet(settings.Check_Help) && !trimBlanks(settings.txt_Helpfile).isEmpty()
-        && !trimBlanks(settings.txt_Context).isEmpty()) {
+        && !BoxTexts::numberArgument(settings.txt_Context).isEmpty()) {
         const auto context = toVbLong(settings.txt_Context);
         if (const auto *error = std::get_if<VbError>(&context))
             return *error;
@@ -153,14 +177,14 @@ std::variant<InputBoxCall, VbError> inputBoxTestCall(
     call.prompt = shownText(settings.Text_MSGBOX);
     call.title = dialogTitle(settings);
     call.defaultText = inputBoxDefaultValue(settings, now, locale);
-    // A position of blanks only counts as empty, as in the code.
-    if (!trimBlanks(settings.txt_XPos).isEmpty()) {
+    // A position of blanks only, or a lone minus, counts as empty, as in the code.
+    if (!BoxTexts::numberArgument(settings.txt_XPos).isEmpty()) {
         const auto x = toVbLong(settings.txt_XPos);
         if (const auto *error = std::get_if<VbError>(&x))
             return *error;
         call.xTwips = std::get<qint32>(x);
     }
-    if (!trimBlanks(settings.txt_YPos).isEmpty()) {
+    if (!BoxTexts::numberArgument(settings.txt_YPos).isEmpty()) {
         const auto y = toVbLong(settings.txt_YPos);
         if (const auto *error = std::get_if<VbError>(&y))
             return *error;

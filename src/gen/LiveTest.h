@@ -17,6 +17,10 @@
 // number outside the 32-bit signed range error 6.
 std::variant<qint32, VbError> toVbLong(const QString &text);
 
+// The text as a box of VB shows it on a system whose ANSI code page is Windows-1252: each
+// character outside that code page as "?".
+QString inCodePage(const QString &text);
+
 // The message box of the test on tab 0, or the error that keeps it from being shown.
 std::variant<MsgBoxCall, VbError> msgBoxTestCall(const BoxSettings &settings);
 

@@ -23,6 +23,7 @@ inline constexpr Constant icons[]
     = {{16, u"vbCritical"}, {32, u"vbQuestion"}, {48, u"vbExclamation"}, {64, u"vbInformation"}};
 inline constexpr int iconMask = 0x70;
 inline constexpr int vbCritical = 16;
+inline constexpr int vbExclamation = 48;
 inline constexpr int vbInformation = 64;
 
 // Option_Standartfläche: member 0 would be vbDefaultButton1, which the generator never writes.
@@ -40,10 +41,11 @@ inline constexpr Constant applicationModal = {0, u"vbApplicationModal"};
 inline constexpr Constant systemModal = {4096, u"vbSystemModal"};
 inline constexpr Constant setForeground = {65536, u"vbMsgBoxSetForeground"};
 
-// The styles of the program's own boxes: the error box (stop icon) and the notices (information
-// icon), each with the OK button alone.
+// The styles of the program's own boxes: the error box (stop icon), the notices (information
+// icon) and the warnings (exclamation icon), each with the OK button alone.
 inline constexpr int errorBoxStyle = vbCritical;
 inline constexpr int noticeStyle = vbInformation;
+inline constexpr int warningStyle = vbExclamation;
 
 // What a message box returns.
 enum Result : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };

@@ -34,6 +34,22 @@ QChar *write(QChar *out, QStringView text)
 // The longest a piece grows: " & ChrW(&HFFFF)" for one code unit.
 constexpr qsizetype longestPiece = 15;
 
+// Writes the piece that stands for a character a literal cannot hold: vbTab, Chr(n) of a control
+// character, or ChrW(&H…) of a character outside the code page.
+QChar *writePiece(QChar *out, QChar c)
+{
+    const char16_t unit = c.unicode();
+    if (unit == u'\t')
+        return write(out, u"vbTab");
+    if (!Windows1252::holds(c))
+        return writeChrW(out, unit);
+    // The control characters stand for the bytes of the same number.
+    out = write(out, u"Chr(");
+    out = write(out, QString::number(unit));
+    *out++ = u')';
+    return out;
+}
+
 } // namespace
 
 bool fitsCodePage(QStringView text)
@@ -41,9 +57,25 @@ bool fitsCodePage(QStringView text)
     return std::all_of(text.begin(), text.end(), [](QChar c) { return Windows1252::holds(c); });
 }
 
+bool needsPiece(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x20 || u == 0x7F)
+        return true;
+    // The five bytes Windows-1252 leaves unassigned stand for control characters as well.
+    if (u == 0x81 || u == 0x8D || u == 0x8F || u == 0x90 || u == 0x9D)
+        return true;
+    return !Windows1252::holds(c);
+}
+
+bool fitsLiteral(QStringView text)
+{
+    return std::none_of(text.begin(), text.end(), needsPiece);
+}
+
 void appendTextExpression(QString &code, QStringView text)
 {
-    if (fitsCodePage(text)) {
+    if (fitsLiteral(text)) {
         code += u'"' % text % u'"';
         return;
     }
@@ -58,7 +90,7 @@ void appendTextExpression(QString &code, QStringView text)
     };
     qsizetype run = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (Windows1252::holds(text[i]))
+        if (!needsPiece(text[i]))
             continue;
         if (i > run) {
             join();
@@ -67,7 +99,7 @@ void appendTextExpression(QString &code, QStringView text)
             *out++ = u'"';
         }
         join();
-        out = writeChrW(out, text[i].unicode());
+        out = writePiece(out, text[i]);
         run = i + 1;
     }
     if (run < text.size()) {
@@ -88,7 +120,16 @@ QString textExpression(QStringView text)
 
 QString promptExpression(const QString &prompt, const QString &separator)
 {
-    if (fitsCodePage(prompt))
+    // The line breaks, CR and the character after it, become separators; any other control
+    // character a piece.
+    bool plain = true;
+    for (qsizetype i = 0; plain && i < prompt.size(); ++i) {
+        if (prompt[i] == u'\r')
+            ++i;
+        else
+            plain = !needsPiece(prompt[i]);
+    }
+    if (plain)
         return u'"' % convertLineBreaks(prompt, separator) % u'"';
 
     // The separator is `" & name & "`: between pieces that need not be literals, the name alone

@@ -210,8 +210,8 @@ private slots:
     void unreadableOptionTakesFixedPath();
     void rememberedRoundTrip();
     void rememberedStartWithoutCodeFormGivesNumericCode();
-    void overlongPromptIsHeldToLimit_data();
-    void overlongPromptIsHeldToLimit();
+    void storedTextIsHeldToItsBox_data();
+    void storedTextIsHeldToItsBox();
     void resetWhileRememberedThenClose();
     void resetLeavesBedingungDisabled_data();
     void resetLeavesBedingungDisabled();
@@ -375,7 +375,7 @@ void TestLifecycle::rememberedRoundTrip()
         window.setText(TextField::Text_Vorgabe, QStringLiteral("@Variant(x)"));
         window.setText(TextField::Text_Bedinung, QStringLiteral("Ja"));
         window.setText(TextField::txt_XPos, QStringLiteral("1440"));
-        window.setText(TextField::txt_YPos, QStringLiteral("--"));
+        window.setText(TextField::txt_YPos, QStringLiteral("-"));
         window.selectEnterPosition(1);
         window.setNotes(QStringLiteral("Notiz\r\nÄrger ✓"));
         TitleHistory::addTitle(store, window);
@@ -418,28 +418,54 @@ void TestLifecycle::rememberedStartWithoutCodeFormGivesNumericCode()
     QCOMPARE(stored(store, "MsgBox_Codelaenge"), QStringLiteral("1"));
 }
 
-void TestLifecycle::overlongPromptIsHeldToLimit_data()
+void TestLifecycle::storedTextIsHeldToItsBox_data()
 {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("field");
     QTest::addColumn<QString>("boxText");
     QTest::addColumn<QString>("shown");
-    QTest::addRow("exactly 1024") << QString(1024, u'x') << QString(1024, u'x');
-    QTest::addRow("2000 characters") << QString(2000, u'x') << QString(1024, u'x');
+    const int prompt = int(TextField::Text_MSGBOX);
+    QTest::addRow("exactly 1024") << "BoxText" << prompt << QString(1024, u'x') << QString(1024, u'x');
+    QTest::addRow("2000 characters") << "BoxText" << prompt << QString(2000, u'x') << QString(1024, u'x');
     QTest::addRow("line break at the limit")
-        << QString(1023, u'x') + QStringLiteral("\r\nmehr") << QString(1023, u'x');
+        << "BoxText" << prompt << QString(1023, u'x') + QStringLiteral("\r\nmehr") << QString(1023, u'x');
     QTest::addRow("line break before the limit")
-        << QString(1022, u'x') + QStringLiteral("\r\nmehr") << QString(1022, u'x') + QStringLiteral("\r\n");
+        << "BoxText" << prompt << QString(1022, u'x') + QStringLiteral("\r\nmehr")
+        << QString(1022, u'x') + QStringLiteral("\r\n");
+    // The one-line boxes hold one line within their limits; the digit boxes a whole number.
+    const int title = int(TextField::Text_Titel);
+    QTest::addRow("title of two lines")
+        << "Title" << title << QStringLiteral("Zeile A\r\nZeile B") << QStringLiteral("Zeile A Zeile B");
+    QTest::addRow("title of 300") << "Title" << title << QString(300, u't') << QString(255, u't');
+    QTest::addRow("help file with a lone CR")
+        << "txt_Helpfile" << int(TextField::txt_Helpfile) << QStringLiteral("a\rb") << QStringLiteral("a b");
+    QTest::addRow("default text with a lone LF")
+        << "Text_Vorgabe" << int(TextField::Text_Vorgabe) << QStringLiteral("a\nb") << QStringLiteral("a b");
+    QTest::addRow("name of two lines")
+        << "txt_Dim" << int(TextField::txt_Dim) << QStringLiteral("a\r\nb") << QStringLiteral("ab");
+    QTest::addRow("x position 5-") << "XPos" << int(TextField::txt_XPos) << QStringLiteral("5-") << QString();
+    QTest::addRow("y position --5") << "YPos" << int(TextField::txt_YPos) << QStringLiteral("--5")
+                                    << QString();
+    QTest::addRow("x position -5") << "XPos" << int(TextField::txt_XPos) << QStringLiteral("-5")
+                                   << QStringLiteral("-5");
+    QTest::addRow("context lone minus")
+        << "txt_Context" << int(TextField::txt_Context) << QStringLiteral("-") << QStringLiteral("-");
+    QTest::addRow("context with blanks")
+        << "txt_Context" << int(TextField::txt_Context) << QStringLiteral(" 7") << QString();
 }
 
-void TestLifecycle::overlongPromptIsHeldToLimit()
+void TestLifecycle::storedTextIsHeldToItsBox()
 {
+    QFETCH(QString, key);
+    QFETCH(int, field);
     QFETCH(QString, boxText);
     QFETCH(QString, shown);
     TempHome home;
     SettingsStore store;
-    storeValues(store, {{"Option", "True"}, {"BoxText", boxText}});
+    storeValues(store, {{QStringLiteral("Option"), QStringLiteral("True")}, {key, boxText}});
     FakeWindow window(store);
     Lifecycle::startUp(store, window, window.notesKeeper());
-    QCOMPARE(window.text(TextField::Text_MSGBOX), shown);
+    QCOMPARE(window.text(TextField(field)), shown);
 }
 
 void TestLifecycle::resetWhileRememberedThenClose()

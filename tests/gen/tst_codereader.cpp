@@ -73,7 +73,7 @@ void TestCodeReader::writtenForms_data()
         R"(If InputBox ("Ihr Name?", "Eingabe", Format(Time, "hh:mm"), 1000, 2000 ) >= "10" Then)",
         R"(If InputBox ("Ihr Name?", "Eingabe", "Gast", ,2000) = vbNo Then)",
         R"(InputBox "Zeile 1" & vbCrLf & "Zeile 2", "Eingabe", Date)",
-        R"(InputBox "Ihr Name?", "Eingabe", "", -1, 2-)",
+        R"(InputBox "Ihr Name?", "Eingabe", "", -1, 2)",
     };
     for (const char *example : examples) {
         const QString code = vb(example);
@@ -611,6 +611,15 @@ void TestCodeReader::notes_data()
         "        'Abbrechen\r\n    ElseIf s = \"\" then\r\n        'leere Eingabe\r\n    Else\r\n"
         "        'Eingabe\r\n    End if",
         {});
+    row("vbApplicationModal", R"(MsgBox "a", vbApplicationModal + vbYesNo, "T")",
+        {"Zeile 1: vbApplicationModal ist der Standard und wird nicht geschrieben."});
+    row("vbDefaultButton1 on the second line",
+        "If MsgBox(\"a\", _\r\n vbYesNo Or vbDefaultButton1) = vbYes Then",
+        {"Zeile 2: vbDefaultButton1 ist der Standard und wird nicht geschrieben."});
+    row("both, in another letter case", R"(MsgBox "a", VBDEFAULTBUTTON1 + vbapplicationmodal)",
+        {"Zeile 1: vbDefaultButton1 ist der Standard und wird nicht geschrieben.",
+            "Zeile 1: vbApplicationModal ist der Standard und wird nicht geschrieben."});
+    row("their numbers are no names", R"(MsgBox "a", 0 + 4)", {});
     row("InputBox evaluation without Dim",
         "s = InputBox(\"a\")\r\n    'Auswertung\r\n    If StrPtr(s) = 0 then\r\n"
         "        'Abbrechen\r\n    ElseIf s = \"\" then\r\n        'leere Eingabe\r\n    Else\r\n"

@@ -87,9 +87,9 @@ void TestInputBoxCode::statement_data()
     QTest::addRow("literal default with quote")
         << changed(base, [](BoxSettings &s) { s.Text_Vorgabe = QStringLiteral("a\"b"); })
         << vb(R"(InputBox "Ihr Name?", "Eingabe", "a"b")");
-    QTest::addRow("literal default line break not converted")
+    QTest::addRow("literal default line break as pieces, not raw in the literal")
         << changed(base, [](BoxSettings &s) { s.Text_Vorgabe = QStringLiteral("a\r\nb"); })
-        << QStringLiteral("InputBox \"Ihr Name?\", \"Eingabe\", \"a\r\nb\"");
+        << vb(R"(InputBox "Ihr Name?", "Eingabe", "a" & Chr(13) & Chr(10) & "b")");
     QTest::addRow("literal default untrimmed")
         << changed(base, [](BoxSettings &s) { s.Text_Vorgabe = QStringLiteral(" "); })
         << vb(R"(InputBox "Ihr Name?", "Eingabe", " ")");
@@ -110,6 +110,17 @@ void TestInputBoxCode::statement_data()
         s.txt_XPos = QStringLiteral(" ");
         s.txt_YPos = QStringLiteral("   ");
     }) << vb(R"(If InputBox ("Ihr Name?", "Eingabe", "") =  vbYes Then)");
+    QTest::addRow("x lone minus counts as empty")
+        << changed(base, [](BoxSettings &s) { s.txt_XPos = QStringLiteral("-"); })
+        << vb(R"(InputBox "Ihr Name?", "Eingabe", "")");
+    QTest::addRow("y lone minus counts as empty") << changed(base, [](BoxSettings &s) {
+        s.txt_XPos = QStringLiteral("500");
+        s.txt_YPos = QStringLiteral("-");
+    }) << vb(R"(InputBox "Ihr Name?", "Eingabe", "", 500)");
+    QTest::addRow("x lone minus, y given") << changed(base, [](BoxSettings &s) {
+        s.txt_XPos = QStringLiteral("-");
+        s.txt_YPos = QStringLiteral("-5");
+    }) << vb(R"(InputBox "Ihr Name?", "Eingabe", "", ,-5)");
     QTest::addRow("position untrimmed") << changed(base, [](BoxSettings &s) {
         s.txt_XPos = QStringLiteral(" -1");
         s.txt_YPos = QStringLiteral("2 ");

@@ -25,6 +25,8 @@ private slots:
     void errorBox_data();
     void errorBox();
     void wrongTab();
+    void shownAsVbShowsIt_data();
+    void shownAsVbShowsIt();
 };
 
 namespace {
@@ -142,12 +144,12 @@ void TestLiveTest::msgBoxArguments_data()
     QTest::addRow("prompt with its line break, doubled quotes as one")
         << changed(base, [](BoxSettings &s) { s.Text_MSGBOX = QStringLiteral("Zeile 1\r\nZeile \"\"2\"\""); })
         << QStringLiteral("Zeile 1\r\nZeile \"2\"") << 0 << hello << false << QString() << 0.0 << 0;
-    QTest::addRow("characters outside the code page as they are") << changed(base,
+    QTest::addRow("characters outside the code page as ?") << changed(base,
         [](BoxSettings &s) {
             s.Text_MSGBOX = QString::fromUtf8("→ ✓ Ω 😀");
             s.Text_Titel = QString::fromUtf8("\"\"Ω\"\"");
-        }) << QString::fromUtf8("→ ✓ Ω 😀") << 0 << QString::fromUtf8("\"Ω\"")
-                                                                  << false << QString() << 0.0 << 0;
+        }) << QStringLiteral("? ? ? ?") << 0 << QStringLiteral("\"?\"")
+                                                           << false << QString() << 0.0 << 0;
     QTest::addRow("help file with doubled quotes")
         << changed(
                changed(base, help), [](BoxSettings &s) { s.txt_Helpfile = QStringLiteral("a\"\"b\"\".hlp"); })
@@ -196,9 +198,9 @@ void TestLiveTest::msgBoxArguments_data()
     QTest::addRow("help texts without help button")
         << changed(changed(base, help), [](BoxSettings &s) { s.Check_Help = 0; }) << hello << 0 << hello
         << false << QString() << 0.0 << 0;
-    QTest::addRow("help context lone minus")
-        << changed(changed(base, help), [](BoxSettings &s) { s.txt_Context = QStringLiteral("-"); })
-        << QString() << 0 << QString() << false << QString() << 0.0 << 13;
+    QTest::addRow("help context lone minus counts as empty")
+        << changed(changed(base, help), [](BoxSettings &s) { s.txt_Context = QStringLiteral("-"); }) << hello
+        << 16384 << hello << false << QString() << 0.0 << 0;
     QTest::addRow("help context overflow")
         << changed(changed(base, help), [](BoxSettings &s) { s.txt_Context = QStringLiteral("99999999999"); })
         << QString() << 0 << QString() << false << QString() << 0.0 << 6;
@@ -276,10 +278,10 @@ void TestLiveTest::inputBoxArguments_data()
                             << std::optional<qint32>(2000) << 0;
     QTest::addRow("x and y") << changed(base, at("1000", "-2000")) << prompt << title << guest
                              << std::optional<qint32>(1000) << std::optional<qint32>(-2000) << 0;
-    QTest::addRow("x lone minus") << changed(base, at("-", "")) << QString() << QString() << QString() << none
-                                  << none << 13;
-    QTest::addRow("y lone minus") << changed(base, at("100", "-")) << QString() << QString() << QString()
-                                  << none << none << 13;
+    QTest::addRow("x lone minus counts as empty")
+        << changed(base, at("-", "")) << prompt << title << guest << none << none << 0;
+    QTest::addRow("y lone minus counts as empty") << changed(base, at("100", "-")) << prompt << title << guest
+                                                  << std::optional<qint32>(100) << none << 0;
     QTest::addRow("positions of blanks count as empty")
         << changed(base, at("  ", " ")) << prompt << title << guest << none << none << 0;
     QTest::addRow("y overflow") << changed(base, at("", "99999999999")) << QString() << QString() << QString()
@@ -417,6 +419,39 @@ void TestLiveTest::wrongTab()
     QCOMPARE(call.title, QStringLiteral("Parlanto"));
     QCOMPARE(call.style, 0);
     QVERIFY(!call.helpFile && !call.helpContext);
+}
+
+// VB hands its texts to the box through the ANSI code page: what Windows-1252 lacks shows as "?",
+// and a NUL ends the text.
+void TestLiveTest::shownAsVbShowsIt_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addRow("arrow") << vb("a → b") << QStringLiteral("a ? b");
+    QTest::addRow("umlaut and euro stay") << vb("Größe 5 €") << vb("Größe 5 €");
+    QTest::addRow("check mark and emoji, one ? each") << vb("✓😀") << QStringLiteral("??");
+    QTest::addRow("NUL ends the text")
+        << QStringLiteral("ab") + QChar(0) + QStringLiteral("cd") << QStringLiteral("ab");
+    QTest::addRow("tab stays") << QStringLiteral("a\tb") << QStringLiteral("a\tb");
+}
+
+void TestLiveTest::shownAsVbShowsIt()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    BoxSettings s = inputBoxBase();
+    s.Text_MSGBOX = typed;
+    s.Text_Titel = typed;
+    s.Option_Default = 2;
+    s.Text_Vorgabe = typed;
+    const InputBoxCall input = std::get<InputBoxCall>(inputBoxTestCall(s, afternoon, QLocale::c()));
+    QCOMPARE(input.prompt, shown);
+    QCOMPARE(input.title, shown);
+    QCOMPARE(input.defaultText, shown);
+    s.SSTab = 0;
+    const MsgBoxCall box = std::get<MsgBoxCall>(msgBoxTestCall(s));
+    QCOMPARE(box.prompt, shown);
+    QCOMPARE(box.title, shown);
 }
 
 QTEST_GUILESS_MAIN(TestLiveTest)

@@ -126,6 +126,11 @@ void TestMsgBoxCode::plainStatement_data()
         s.txt_Helpfile = QStringLiteral("   ");
         s.txt_Context = QStringLiteral("12");
     };
+    QTest::addRow("help context lone minus counts as empty") << changed(base, [](BoxSettings &s) {
+        s.Check_Help = 1;
+        s.txt_Helpfile = QStringLiteral("hilfe.hlp");
+        s.txt_Context = QStringLiteral("-");
+    }) << vb(R"(MsgBox "Hallo Welt", vbOKOnly + vbMsgBoxHelpButton, "Hallo Welt")");
     QTest::addRow("help file blanks only title omitted")
         << changed(base, helpBlankFile) << vb(R"(MsgBox "Hallo Welt", vbOKOnly + vbMsgBoxHelpButton)");
     QTest::addRow("help file blanks only title omitted numeric")
@@ -156,8 +161,8 @@ void TestMsgBoxCode::plainStatement_data()
         s.Text_Titel = QStringLiteral("a\"b");
         s.Check_Help = 1;
         s.txt_Helpfile = QStringLiteral("c\"d");
-        s.txt_Context = QStringLiteral("1\"");
-    }) << vb(R"(MsgBox "Sag ""Ja""", vbOKOnly + vbMsgBoxHelpButton, "a"b", "c"d", 1")");
+        s.txt_Context = QStringLiteral("1");
+    }) << vb(R"(MsgBox "Sag ""Ja""", vbOKOnly + vbMsgBoxHelpButton, "a"b", "c"d", 1)");
     QTest::addRow("CR takes the letter after it")
         << changed(base, [](BoxSettings &s) { s.Text_MSGBOX = QStringLiteral("Zeile\rXweiter"); })
         << vb(R"(MsgBox "Zeile" & vbCrLf & "weiter", vbOKOnly, "Hallo Welt")");
@@ -175,9 +180,9 @@ void TestMsgBoxCode::plainStatement_data()
         << vb(R"(MsgBox "Hallo Welt" & vbCrLf & "", vbOKOnly, "Hallo Welt")");
     QTest::addRow("lone CR") << changed(base, [](BoxSettings &s) { s.Text_MSGBOX = QStringLiteral("\r"); })
                              << vb(R"(MsgBox "" & vbCrLf & "", vbOKOnly, "Hallo Welt")");
-    QTest::addRow("LF alone untouched")
+    QTest::addRow("LF alone as a piece, not raw in the literal")
         << changed(base, [](BoxSettings &s) { s.Text_MSGBOX = QStringLiteral("a\nb"); })
-        << QStringLiteral("MsgBox \"a\nb\", vbOKOnly, \"Hallo Welt\"");
+        << vb(R"(MsgBox "a" & Chr(10) & "b", vbOKOnly, "Hallo Welt")");
     QTest::addRow("complete form needs the If form") << changed(base,
         [](BoxSettings &s) { s.Check_Komplett = 1; }) << vb(R"(MsgBox "Hallo Welt", vbOKOnly, "Hallo Welt")");
 }

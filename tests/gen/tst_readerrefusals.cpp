@@ -110,7 +110,12 @@ void TestReaderRefusals::refusal_data()
         14);
     row("ChrW of a variable", "MsgBox ChrW(n)", "Der Text ist kein fester Text, sondern der Ausdruck ChrW(n)",
         1, 8);
-    row("vbTab", "MsgBox \"a\" & vbTab", "Der Text ist kein fester Text, sondern der Ausdruck vbTab", 1, 14);
+    row("vbTab called", "MsgBox \"a\" & vbTab()",
+        "Der Text ist kein fester Text, sondern der Ausdruck vbTab()", 1, 14);
+    row("x position with a minus after the digits", "InputBox \"a\", , , 5 - 1",
+        "Die x-Position ist keine Zahl, sondern der Ausdruck 5 - 1", 1, 19);
+    row("lone minus as the help context", "MsgBox \"a\", 16384, , \"h.hlp\", -",
+        "Der Kontext ist keine Zahl, sondern der Ausdruck -", 1, 31);
     row("mixed line breaks", "MsgBox \"a\" & vbCr & \"b\" & vbCrLf & \"c\"",
         "Der Text mischt die Zeilenumbrüche vbCr und vbCrLf", 1, 27);
     row("mixed line breaks with vbNewLine", "MsgBox \"a\" & vbNewLine & \"b\" & Chr(13)",
@@ -272,8 +277,8 @@ void TestReaderRefusals::refusal()
     QCOMPARE(error.column, column);
 }
 
-// The prompt takes 1024 characters, a line break counting as two; the one-line boxes 32767. The
-// cursor goes to the first character beyond the limit.
+// The prompt takes 1024 characters, a line break counting as two; each one-line box its own
+// limit. The cursor goes to the first character beyond the limit.
 void TestReaderRefusals::lengthLimits_data()
 {
     addRefusalColumns();
@@ -294,10 +299,13 @@ void TestReaderRefusals::lengthLimits_data()
     QTest::newRow("line break crossing the limit")
         << overLiteral << QStringLiteral("Der Text ist länger als 1024 Zeichen") << 1
         << int(overLiteral.lastIndexOf(QStringLiteral("vbCrLf"))) + 1;
-    QTest::newRow("title of 32767") << line.arg(QString(), QString(32767, u't')) << QString() << 0 << 0;
-    QTest::newRow("title of 32768") << line.arg(QString(), QString(32768, u't'))
-                                    << QStringLiteral("Die Überschrift ist länger als 32767 Zeichen") << 1
-                                    << 15 + 32767;
+    QTest::newRow("title of 255") << line.arg(QString(), QString(255, u't')) << QString() << 0 << 0;
+    QTest::newRow("title of 256") << line.arg(QString(), QString(256, u't'))
+                                  << QStringLiteral("Die Überschrift ist länger als 255 Zeichen") << 1
+                                  << 15 + 255;
+    QTest::newRow("help file of 261")
+        << QStringLiteral("MsgBox \"a\", 16384, , \"%1\", 1").arg(QString(261, u'h'))
+        << QStringLiteral("Die Hilfedatei ist länger als 260 Zeichen") << 1 << 23 + 260;
 }
 
 void TestReaderRefusals::lengthLimits()

@@ -1,5 +1,6 @@
 #include "FormFixtures.h"
 #include "GenFixtures.h"
+#include "gen/BoxTexts.h"
 #include "gen/CodeReader.h"
 #include "gen/Generator.h"
 
@@ -37,7 +38,7 @@ public:
         s.SSTab = pick(2);
         s.txt_Dim = name();
         s.Check_Title = checkState();
-        s.Text_Titel = text(pick(8) == 0 ? 300 : 30, false);
+        s.Text_Titel = text(pick(8) == 0 ? BoxTexts::titleLimit : 30, false);
         s.Text_MSGBOX = text(pick(6) == 0 ? 1024 : 60, true);
         s.Combo_Enter = pick(4) - 1;
         s.Option_Button = pick(6);
@@ -80,7 +81,8 @@ private:
             QStringLiteral("("), QStringLiteral(")"), QStringLiteral(","), QStringLiteral("=<>"),
             QStringLiteral("\"\""), QStringLiteral("\"\" & vbCrLf & \"\""), QStringLiteral("😀"),
             QString(QChar(0x2028)), QStringLiteral("Rem"), QStringLiteral("\\"), QStringLiteral("→"),
-            QStringLiteral("Ω✓"), QStringLiteral("\"\"≥\"\""), QStringLiteral("€„“–")};
+            QStringLiteral("Ω✓"), QStringLiteral("\"\"≥\"\""), QStringLiteral("€„“–"), QString(QChar(0)),
+            QStringLiteral("\x7F"), QStringLiteral("\x1B"), QString(QChar(0x81))};
         // Now and then the whole text is of one piece outside the code page, the longest code there
         // is, which runs over many continued lines.
         if (pick(10) == 0)

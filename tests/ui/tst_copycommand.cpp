@@ -3,7 +3,9 @@
 #include "FakeWindow.h"
 #include "RecordingDialogs.h"
 #include "TempHome.h"
+#include "form/FormSteps.h"
 #include "form/TitleHistory.h"
+#include "gen/Generator.h"
 #include "store/TitleSlots.h"
 #include "ui/window/CopyCommand.h"
 
@@ -106,6 +108,83 @@ private slots:
             QCOMPARE(shown[0].style, 64);
             QCOMPARE(shown[0].title, QStringLiteral("Parlanto"));
         }
+    }
+
+    // A fault the form knows of is named after "Code wurde kopiert.", also when no notice is wanted;
+    // a text or name the code does not use is no fault of the code.
+    void copyNamesFaults_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("completeForm");
+        QTest::addColumn<bool>("noNotice");
+        QTest::addColumn<QString>("fault"); // empty: none
+
+        const QString loneQuote = QStringLiteral(
+            "Die Überschrift enthält ein einzelnes Anführungszeichen; der VB-Editor nimmt die Zeile so "
+            "nicht an (verdoppeln: \"\").");
+        const QString keyword = QStringLiteral("Kein gültiger Variablenname: Dim ist ein Schlüsselwort.");
+        for (const bool noNotice : {false, true}) {
+            const char *notice = noNotice ? "keine Meldung" : "Meldung";
+            QTest::addRow("lone quote in the title, %s", notice)
+                << "Text_Titel"
+                << "Sag \"Ja\"" << false << noNotice << loneQuote;
+            QTest::addRow("lone quote in the prompt, %s", notice)
+                << "Text_MSGBOX"
+                << "\"" << false << noNotice
+                << QStringLiteral("Der Text enthält ein einzelnes Anführungszeichen; der VB-Editor nimmt die "
+                                  "Zeile so nicht an (verdoppeln: \"\").");
+            QTest::addRow("keyword as the name of the complete form, %s", notice)
+                << "txt_Dim"
+                << "Dim" << true << noNotice << keyword;
+            QTest::addRow("keyword as a name the code does not use, %s", notice)
+                << "txt_Dim"
+                << "Dim" << false << noNotice << QString();
+            QTest::addRow("lone quote in a compared value the complete form leaves out, %s", notice)
+                << "Text_Bedinung"
+                << "\"" << true << noNotice << QString();
+        }
+    }
+
+    void copyNamesFaults()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(bool, completeForm);
+        QFETCH(bool, noNotice);
+        QFETCH(QString, fault);
+        TempHome home;
+        SettingsStore store;
+        FakeWindow window(store);
+        window.selectTab(0);
+        window.setMenuChecked(MenuItem::NoMsgbox_Zwischenablage, noNotice);
+        window.setCheck(CheckBox::Check_IfThen, completeForm ? 1 : 0);
+        window.setCheck(CheckBox::Check_Komplett, completeForm ? 1 : 0);
+        window.selectOption(OptionGroup::Option_Norm, 6);
+        const std::pair<const char *, TextField> fields[]
+            = {{"Text_Titel", TextField::Text_Titel}, {"Text_MSGBOX", TextField::Text_MSGBOX},
+                {"txt_Dim", TextField::txt_Dim}, {"Text_Bedinung", TextField::Text_Bedinung}};
+        for (const auto &[name, textField] : fields) {
+            if (field == QLatin1String(name))
+                window.setText(textField, text);
+        }
+        RecordingDialogs dialogs;
+        const QString code = *generateCode(FormSteps::snapshot(window)).code;
+
+        runCopyCommand({store, window, dialogs, nullptr}, code, christmasEve,
+            QLocale(QLocale::German, QLocale::Germany));
+
+        QCOMPARE(QApplication::clipboard()->text(), code);
+        const std::vector<MsgBoxCall> shown = dialogs.msgBoxes();
+        if (fault.isEmpty() && noNotice) {
+            QVERIFY(shown.empty());
+            return;
+        }
+        QCOMPARE(shown.size(), size_t(1));
+        QCOMPARE(shown[0].prompt,
+            fault.isEmpty() ? QStringLiteral("Code wurde kopiert.")
+                            : QStringLiteral("Code wurde kopiert.\r\n") + fault);
+        QCOMPARE(shown[0].style, fault.isEmpty() ? 64 : 48);
     }
 };
 

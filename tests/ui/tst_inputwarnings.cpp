@@ -2,6 +2,8 @@
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/PromptEdit.h"
 
+#include <QClipboard>
+#include <QLabel>
 #include <QMimeData>
 #include <QToolTip>
 #include <functional>
@@ -17,6 +19,12 @@ private slots:
     void loneQuote();
     void pasteCut_data();
     void pasteCut();
+    void oneLineBoxes_data();
+    void oneLineBoxes();
+    void oneLineLimit();
+    void outsideCodePage_data();
+    void outsideCodePage();
+    void tooLongForTheEditor();
 };
 
 namespace {
@@ -146,6 +154,176 @@ void TestInputWarnings::pasteCut()
     drop(prompt, QStringLiteral("kurz"));
     QCOMPARE(prompt->toPlainText(), QStringLiteral("kurz"));
     QVERIFY(!QToolTip::isVisible());
+}
+
+// However a line break reaches a one-line box, the box holds one line and the code no line break
+// inside a literal; a paste that was changed says so at the box.
+void TestInputWarnings::oneLineBoxes_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("key"); // its setting key
+    QTest::addColumn<QString>("lineBreak");
+    QTest::addColumn<QString>("way");
+    const char *boxes[][2] = {{"Text_Titel", "Title"}, {"Text_Vorgabe", "Text_Vorgabe"},
+        {"Text_Bedinung", "Text_Bedinung"}, {"txt_Helpfile", "txt_Helpfile"}, {"txt_Dim", "txt_Dim"}};
+    const char *breaks[][2] = {{"CR LF", "\r\n"}, {"LF", "\n"}, {"CR", "\r"}};
+    for (const auto &[box, key] : boxes) {
+        for (const auto &[breakName, lineBreak] : breaks) {
+            for (const char *way : {"setText", "paste", "stored"})
+                QTest::addRow("%s, %s, %s", box, breakName, way) << box << key << lineBreak << way;
+        }
+    }
+}
+
+void TestInputWarnings::oneLineBoxes()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, key);
+    QFETCH(QString, lineBreak);
+    QFETCH(QString, way);
+    const QString text = QStringLiteral("Zeile A") + lineBreak + QStringLiteral("Zeile B");
+    WindowFixture f;
+    if (way == u"stored") {
+        f.window->close();
+        f.window.reset();
+        f.store.write(SettingKey::Option, QStringLiteral("True"));
+        f.store.writeValue(SettingsStore::application(), SettingsStore::section(), key, text);
+        f.window = std::make_unique<MainWindow>(std::make_unique<RecordingDialogs>());
+    }
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    f.checkBox(QStringLiteral("Check_Help"))->click();
+    f.lineEdit(QStringLiteral("txt_Context"))->setText(QStringLiteral("1"));
+    QLineEdit *line = box == u"Text_Titel" ? f.titleBox()->lineEdit() : f.lineEdit(box);
+    if (way == u"setText") {
+        line->setText(text);
+    } else if (way == u"paste") {
+        line->clear();
+        line->setFocus();
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(),
+            QStringLiteral("Das Feld fasst eine Zeile: Zeilenumbrüche des Eingefügten wurden durch "
+                           "Leerzeichen ersetzt."));
+    }
+    const QString expected
+        = box == u"txt_Dim" ? QStringLiteral("ZeileAZeileB") : QStringLiteral("Zeile A Zeile B");
+    QCOMPARE(line->text(), expected);
+    for (const int tab : {0, 1}) {
+        f.tabs()->setCurrentIndex(tab);
+        for (const QString &codeLine : f.window->codeText().split(QStringLiteral("\r\n")))
+            QVERIFY2(codeLine.count(u'"') % 2 == 0, qPrintable(f.window->codeText()));
+    }
+}
+
+// A paste into a one-line box is cut to its limit and says so; typing stops at the limit.
+void TestInputWarnings::oneLineLimit()
+{
+    WindowFixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    QLineEdit *title = f.titleBox()->lineEdit();
+    title->setText(QString(250, u'a'));
+    title->end(false);
+    QGuiApplication::clipboard()->setText(QString(10, u'b'));
+    QTest::keyClick(title, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(title->text(), QString(250, u'a') + QString(5, u'b'));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(),
+        QStringLiteral("Das Feld fasst 255 Zeichen: 5 Zeichen des Eingefügten wurden weggelassen."));
+    QTest::keyClicks(title, QStringLiteral("cc"));
+    QCOMPARE(title->text().size(), 255);
+    // Ctrl+Z takes the whole paste back.
+    QTest::keyClick(title, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(title->text(), QString(250, u'a'));
+    // Text set past the key filter is held to the limit all the same.
+    title->clear();
+    title->setText(QString(250, u'a') + QStringLiteral("\r\n") + QString(10, u'b'));
+    QCOMPARE(title->text(), QString(250, u'a') + QStringLiteral(" bbbb"));
+}
+
+void TestInputWarnings::outsideCodePage_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("told");
+    QTest::newRow("prompt") << QStringLiteral("Text_MSGBOX") << true;
+    QTest::newRow("title") << QStringLiteral("Text_Titel") << true;
+    QTest::newRow("default text") << QStringLiteral("Text_Vorgabe") << true;
+    QTest::newRow("help file, never shown in a box") << QStringLiteral("txt_Helpfile") << false;
+}
+
+// The boxes whose text VB's boxes show say which characters will show as "?", beside any warning.
+void TestInputWarnings::outsideCodePage()
+{
+    QFETCH(QString, box);
+    QFETCH(bool, told);
+    WindowFixture f;
+    QWidget *widget = nullptr;
+    std::function<void(const QString &)> setText;
+    if (box == u"Text_MSGBOX") {
+        QPlainTextEdit *prompt = f.textBox(box);
+        widget = prompt;
+        setText = [prompt](const QString &text) { prompt->setPlainText(text); };
+    } else {
+        QLineEdit *line = box == u"Text_Titel" ? f.titleBox()->lineEdit() : f.lineEdit(box);
+        widget = line;
+        setText = [line](const QString &text) { line->setText(text); };
+    }
+    const QString ownToolTip = widget->toolTip();
+    const QString note
+        = QStringLiteral("MsgBox und InputBox zeigen → als ? an: VBA gibt Texte über die ANSI-Codepage aus");
+
+    setText(QStringLiteral("a → b → c ä €"));
+    QCOMPARE(widget->toolTip(), told ? note : ownToolTip);
+    QVERIFY(!warned(widget));
+    setText(QStringLiteral("\"→"));
+    QCOMPARE(widget->toolTip(), told ? loneQuoteWarning + u'\n' + note : loneQuoteWarning);
+    QVERIFY(warned(widget));
+    setText(QStringLiteral("ä €"));
+    QCOMPARE(widget->toolTip(), ownToolTip);
+    QVERIFY(!warned(widget));
+}
+
+// A form whose texts outside the code page make a line too long for the VB editor shows it in the
+// code boxes, and the copy notice names it.
+void TestInputWarnings::tooLongForTheEditor()
+{
+    WindowFixture f;
+    f.window->show();
+    const QString arrows = QStringLiteral("→");
+    f.textBox(QStringLiteral("Text_MSGBOX"))->setPlainText(arrows.repeated(1024));
+    f.titleBox()->lineEdit()->setText(arrows.repeated(255));
+    f.checkBox(QStringLiteral("Check_Help"))->click();
+    f.lineEdit(QStringLiteral("txt_Helpfile"))->setText(arrows.repeated(260));
+    f.lineEdit(QStringLiteral("txt_Context"))->setText(QStringLiteral("1"));
+    f.checkBox(QStringLiteral("Check_IfThen"))->click();
+    f.option(QStringLiteral("Option_Norm(6)"))->click();
+    f.lineEdit(QStringLiteral("Text_Bedinung"))->setText(arrows.repeated(255));
+    f.window->SetzeMSGBOX(false);
+
+    QPlainTextEdit *code = f.textBox(QStringLiteral("txt_Ergebnis(0)"));
+    QVERIFY(warned(code));
+    QVERIFY2(code->toolTip().contains(QStringLiteral("höchstens 1023 Zeichen je Zeile")),
+        qPrintable(code->toolTip()));
+
+    // The test names it beside what the code would have received.
+    f.find<QPushButton>(QStringLiteral("cmd_Test"))->click();
+    const QString returned = f.find<QLabel>(QStringLiteral("lbl_Rückgabe"))->text();
+    QVERIFY2(returned.startsWith(QStringLiteral("Rückgabe: "))
+            && returned.contains(QStringLiteral("Eine Zeile hat ")),
+        qPrintable(returned));
+
+    f.action(QStringLiteral("NoMsgbox_Zwischenablage"))->setChecked(true);
+    f.find<QPushButton>(QStringLiteral("cmd_Copy"))->click();
+    QCOMPARE(f.dialogs->msgBoxes().size(), size_t(2));
+    const QString notice = f.dialogs->msgBoxes().at(1).prompt;
+    QVERIFY2(notice.startsWith(QStringLiteral("Code wurde kopiert.\r\nEine Zeile hat ")), qPrintable(notice));
+
+    // A shorter compared value fits again, and the warning goes.
+    f.lineEdit(QStringLiteral("Text_Bedinung"))->setText(QStringLiteral("Ja"));
+    f.window->SetzeMSGBOX(false);
+    QVERIFY(!warned(code));
 }
 
 QTEST_MAIN(TestInputWarnings)

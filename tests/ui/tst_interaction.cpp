@@ -44,6 +44,8 @@ private slots:
     void focusGoesToTheListAfterClearing();
     void digitFilterHoldsForInsertedText_data();
     void digitFilterHoldsForInsertedText();
+    void digitBoxesHoldLeadingMinus_data();
+    void digitBoxesHoldLeadingMinus();
     void blankRemoval_data();
     void blankRemoval();
     void codeFormPair_data();
@@ -322,9 +324,21 @@ void TestInteraction::digitFilter_data()
     QTest::addRow("XPos digits then a letter") << "txt_XPos"
                                                << "12a"
                                                << "12";
-    QTest::addRow("YPos minus anywhere, twice") << "txt_YPos"
-                                                << "1--2-"
-                                                << "1--2-";
+    QTest::addRow("YPos minus only in front") << "txt_YPos"
+                                              << "1--2-"
+                                              << "12";
+    QTest::addRow("XPos lone minus") << "txt_XPos"
+                                     << "-"
+                                     << "-";
+    QTest::addRow("XPos minus then digits") << "txt_XPos"
+                                            << "-5"
+                                            << "-5";
+    QTest::addRow("XPos two minus signs") << "txt_XPos"
+                                          << "--5"
+                                          << "-5";
+    QTest::addRow("Context minus after a digit") << "txt_Context"
+                                                 << "5-"
+                                                 << "5";
     QTest::addRow("Context blanks and signs") << "txt_Context"
                                               << " 4+5.6,7 "
                                               << "4567";
@@ -356,20 +370,20 @@ void TestInteraction::digitFilterPastesDigits()
     QTest::keyClick(edit, Qt::Key_Delete);
     QCOMPARE(edit->text(), QStringLiteral("1"));
 
-    // Ctrl+V pastes, keeping the digits and minus signs; Ctrl+Z takes the paste back.
+    // Ctrl+V pastes, keeping the digits and a leading minus; Ctrl+Z takes the paste back.
     QGuiApplication::clipboard()->setText(QStringLiteral("9 a-9"));
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(edit->text(), QStringLiteral("19-9"));
+    QCOMPARE(edit->text(), QStringLiteral("199"));
     QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(edit->text(), QStringLiteral("1"));
     // The same key event with the control character some platforms deliver for Ctrl+V.
     QKeyEvent controlV(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
     QApplication::sendEvent(edit, &controlV);
-    QCOMPARE(edit->text(), QStringLiteral("19-9"));
+    QCOMPARE(edit->text(), QStringLiteral("199"));
     // Ctrl+A and Ctrl+C copy the whole box; Ctrl+V over a selection replaces it.
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("19-9"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("199"));
     QGuiApplication::clipboard()->setText(QStringLiteral("2020"));
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
@@ -381,7 +395,7 @@ void TestInteraction::digitFilterPastesDigits()
     QInputMethodEvent composed;
     composed.setCommitString(QStringLiteral("7x-"));
     QApplication::sendEvent(edit, &composed);
-    QCOMPARE(edit->text(), QStringLiteral("20207-"));
+    QCOMPARE(edit->text(), QStringLiteral("20207"));
     // Text that the program puts in is not filtered.
     f.window->setText(TextField::txt_XPos, QStringLiteral("a b"));
     QCOMPARE(edit->text(), QStringLiteral("a b"));
@@ -438,21 +452,21 @@ void TestInteraction::digitFilterHoldsForInsertedText_data()
     };
 
     QTest::addRow("XPos, context menu Einfügen") << "txt_XPos"
-                                                 << "" << contextMenuPaste << "12-3-";
+                                                 << "" << contextMenuPaste << "-123";
     QTest::addRow("XPos, Shift+Insert") << "txt_XPos"
-                                        << "" << shiftInsert << "12-3-";
+                                        << "" << shiftInsert << "-123";
     QTest::addRow("XPos, drop") << "txt_XPos"
-                                << "" << drop << "12-3-";
+                                << "" << drop << "-123";
     QTest::addRow("XPos, input method") << "txt_XPos"
-                                        << "" << inputMethod << "12-3-";
+                                        << "" << inputMethod << "-123";
     QTest::addRow("XPos, middle click") << "txt_XPos"
-                                        << "" << middleClick << "12-3-";
+                                        << "" << middleClick << "-123";
     QTest::addRow("YPos, context menu Einfügen") << "txt_YPos"
-                                                 << "7" << contextMenuPaste << "712-3-";
+                                                 << "7" << contextMenuPaste << "7123";
     QTest::addRow("Context, drop") << "txt_Context"
-                                   << "" << drop << "12-3-";
+                                   << "" << drop << "-123";
     QTest::addRow("letters the program put in stay") << "txt_XPos"
-                                                     << "a b" << shiftInsert << "a b12-3-";
+                                                     << "a b" << shiftInsert << "a b123";
 }
 
 void TestInteraction::digitFilterHoldsForInsertedText()
@@ -473,11 +487,52 @@ void TestInteraction::digitFilterHoldsForInsertedText()
         before);
     edit->setFocus();
     edit->end(false);
-    if (!insert(edit, QStringLiteral("12-3-abc")))
+    if (!insert(edit, QStringLiteral("--12-3-abc")))
         QSKIP("this way of inserting text does not exist on this platform");
     QCOMPARE(edit->text(), kept);
     if (box == u"txt_XPos" && before.isEmpty())
-        QVERIFY2(f.result(1).endsWith(QStringLiteral(", 12-3-")), qPrintable(f.result(1)));
+        QVERIFY2(f.result(1).endsWith(QStringLiteral(", -123")), qPrintable(f.result(1)));
+}
+
+// The digit boxes hold an optional leading minus and digits, typed or pasted; a lone minus is in
+// the box while a number is typed, but the code leaves the argument out.
+void TestInteraction::digitBoxesHoldLeadingMinus_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("code"); // how the statement ends
+    for (const bool pasted : {false, true}) {
+        const char *how = pasted ? "pasted" : "typed";
+        QTest::addRow("%s -", how) << "-" << pasted << "-"
+                                   << R"("Hallo Welt", "")";
+        QTest::addRow("%s 5-", how) << "5-" << pasted << "5"
+                                    << R"("Hallo Welt", "", 5)";
+        QTest::addRow("%s -5", how) << "-5" << pasted << "-5"
+                                    << R"("Hallo Welt", "", -5)";
+        QTest::addRow("%s --5", how) << "--5" << pasted << "-5"
+                                     << R"("Hallo Welt", "", -5)";
+    }
+}
+
+void TestInteraction::digitBoxesHoldLeadingMinus()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, pasted);
+    QFETCH(QString, kept);
+    QFETCH(QString, code);
+    WindowFixture f;
+    f.tabs()->setCurrentIndex(1);
+    f.option("Option_Default(2)")->click();
+    QLineEdit *edit = f.lineEdit("txt_XPos");
+    if (pasted) {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QTest::keyClicks(edit, text);
+    }
+    QCOMPARE(edit->text(), kept);
+    QVERIFY2(f.result(1).endsWith(code), qPrintable(f.result(1)));
 }
 
 void TestInteraction::blankRemoval_data()

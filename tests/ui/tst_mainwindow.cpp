@@ -325,7 +325,7 @@ void TestMainWindow::errorBoxWhenTheTestCannotRun()
     WindowFixture f;
     f.checkBox("Check_Help")->click();
     QTest::keyClicks(f.lineEdit("txt_Helpfile"), QStringLiteral("a.hlp"));
-    QTest::keyClicks(f.lineEdit("txt_Context"), QStringLiteral("-"));
+    QTest::keyClicks(f.lineEdit("txt_Context"), QStringLiteral("99999999999"));
     f.markResults();
 
     f.find<QPushButton>("cmd_Test")->click();
@@ -333,11 +333,11 @@ void TestMainWindow::errorBoxWhenTheTestCannotRun()
     // No test dialog: the only box is the error report, shown after the code was written.
     QCOMPARE(f.dialogs->calls.size(), size_t(1));
     const MsgBoxCall error = f.dialogs->msgBoxes().at(0);
-    QCOMPARE(error.title, QStringLiteral("Error ID:13"));
+    QCOMPARE(error.title, QStringLiteral("Error ID:6"));
     QCOMPARE(error.style, 16);
     QVERIFY(error.prompt.startsWith(QStringLiteral("Ein Fehler ist aufgetreten.\r")));
     const QString code = QStringLiteral(
-        "MsgBox \"Hallo Welt\", vbOKOnly + vbMsgBoxHelpButton, \"Hallo Welt\", \"a.hlp\", -");
+        "MsgBox \"Hallo Welt\", vbOKOnly + vbMsgBoxHelpButton, \"Hallo Welt\", \"a.hlp\", 99999999999");
     QCOMPARE(f.dialogs->resultsWhenShown.at(0), code);
     QCOMPARE(f.result(1), code);
 }
@@ -441,7 +441,7 @@ void TestMainWindow::rememberedRestartKeepsEveryField()
     typeInto(f.lineEdit("Text_Vorgabe"), QStringLiteral("@Variant(x)"));
     f.option("Option_Default(9)")->click();
     typeInto(f.lineEdit("txt_XPos"), QStringLiteral("1440"));
-    typeInto(f.lineEdit("txt_YPos"), QStringLiteral("--"));
+    typeInto(f.lineEdit("txt_YPos"), QStringLiteral("-"));
     f.checkBox("Check_InputVariable")->click();
     f.tabs()->setCurrentIndex(2);
     f.checkBox("Check_IfThen")->click();

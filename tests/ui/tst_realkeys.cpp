@@ -2,8 +2,9 @@
 // (openbox), the program on the xcb platform and keys typed by xdotool, as a user's keyboard types
 // them. Here a line edit claims Ctrl+E for "end of line", which the offscreen platform does not
 // show: the read-back shortcut must win from every control. Alt with the menus' letters opens
-// them, F10 the menu bar; Ctrl+V, Ctrl+A, Ctrl+C and Ctrl+Z work in the digit boxes; Ctrl+Z takes
-// back "Liste löschen" at once.
+// them, F10 the menu bar; Ctrl+V, Ctrl+A, Ctrl+C and Ctrl+Z work in the digit boxes; two lines
+// that xclip put on the clipboard go into the title as one; Ctrl+Z takes back "Liste löschen" at
+// once.
 
 #include "WindowFixture.h"
 #include "ui/dialogs/ReadCodeDialog.h"
@@ -140,6 +141,7 @@ private slots:
     void labelsLeadToTheirBoxes_data();
     void labelsLeadToTheirBoxes();
     void editingKeysInDigitBoxes();
+    void twoLinesPastedIntoTheTitle();
     void undoAfterClearingTheList();
 };
 
@@ -247,6 +249,32 @@ void TestRealKeys::editingKeysInDigitBoxes()
     QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::clipboard()->text(), QStringLiteral("1010"), patience);
     press(QStringLiteral("ctrl+b")); // other letters with Ctrl still type nothing
     QCOMPARE(context->text(), QStringLiteral("1010"));
+}
+
+// Two lines that another program put on the clipboard, pasted into the title with Ctrl+V: the
+// title holds one line, and the code no line break inside its literal.
+void TestRealKeys::twoLinesPastedIntoTheTitle()
+{
+    WindowFixture f;
+    showActive(f);
+    QLineEdit *title = f.titleBox()->lineEdit();
+    title->clear();
+    title->setFocus();
+    QTRY_VERIFY_WITH_TIMEOUT(title->hasFocus(), patience);
+
+    // xclip serves the clipboard from a process of its own until another program takes it.
+    QProcess xclip;
+    xclip.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard")});
+    QVERIFY(xclip.waitForStarted());
+    xclip.write("Zeile A\r\nZeile B");
+    xclip.closeWriteChannel();
+    QVERIFY(xclip.waitForFinished(patience));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        QGuiApplication::clipboard()->text(), QStringLiteral("Zeile A\r\nZeile B"), patience);
+
+    press(QStringLiteral("ctrl+v"));
+    QTRY_COMPARE_WITH_TIMEOUT(title->text(), QStringLiteral("Zeile A Zeile B"), patience);
+    QCOMPARE(f.result(0), QStringLiteral("MsgBox \"Hallo Welt\", vbOKOnly, \"Zeile A Zeile B\""));
 }
 
 void TestRealKeys::undoAfterClearingTheList()

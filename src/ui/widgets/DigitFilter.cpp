@@ -5,6 +5,19 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+namespace {
+
+// What of the text may replace the box's selection, or be inserted at its cursor.
+QString keptAtSelection(const QLineEdit *box, const QString &text)
+{
+    const QString held = box->text();
+    const int start = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
+    const int end = box->hasSelectedText() ? box->selectionEnd() : start;
+    return DigitFilter::kept(QStringView(held).left(start), text, QStringView(held).mid(end));
+}
+
+} // namespace
+
 DigitFilter::DigitFilter(QObject *parent)
     : QObject(parent)
 {
@@ -32,6 +45,18 @@ bool DigitFilter::passes(int key, Qt::KeyboardModifiers modifiers, const QString
     return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-');
 }
 
+QString DigitFilter::kept(QStringView before, QStringView inserted, QStringView after)
+{
+    QString digits;
+    for (const QChar c : inserted) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            digits += c;
+        else if (c == QLatin1Char('-') && before.isEmpty() && digits.isEmpty() && !after.startsWith(u'-'))
+            digits += c;
+    }
+    return digits;
+}
+
 bool DigitFilter::isEditingShortcut(const QKeyEvent *key)
 {
     for (const QKeySequence::StandardKey editing : {QKeySequence::Copy, QKeySequence::Cut,
@@ -50,14 +75,12 @@ bool DigitFilter::eventFilter(QObject *watched, QEvent *event)
         if (box && !box->isReadOnly() && key->matches(QKeySequence::Paste)) {
             // Pasted as the digits and minus signs alone, in one step that Ctrl+Z takes back: a
             // paste that the validator had to shorten would lose the box's undo history.
-            QString digits;
-            for (const QChar c : QGuiApplication::clipboard()->text()) {
-                if (passes(0, Qt::NoModifier, QString(c)))
-                    digits += c;
-            }
-            box->insert(digits);
+            box->insert(keptAtSelection(box, QGuiApplication::clipboard()->text()));
             return true;
         }
+        // A minus sign goes in only where it leads the text.
+        if (box && key->text() == QLatin1String("-") && keptAtSelection(box, key->text()).isEmpty())
+            return true;
         if (!isEditingShortcut(key) && !passes(key->key(), key->modifiers(), key->text()))
             return true;
     }

@@ -1,6 +1,7 @@
 #include "ui/widgets/DigitValidator.h"
 
 #include "ui/widgets/DigitFilter.h"
+#include "ui/widgets/EditedStretch.h"
 
 #include <QLineEdit>
 
@@ -27,25 +28,27 @@ void DigitValidator::setProgramText(QLineEdit *box, const QString &text)
 
 QValidator::State DigitValidator::validate(QString &input, int &pos) const
 {
-    // One edit replaces one stretch of the text: what stands before and after it is as it was.
-    const qsizetype shorter = qMin(input.size(), m_held.size());
-    qsizetype before = 0;
-    while (before < shorter && input.at(before) == m_held.at(before))
-        ++before;
-    qsizetype after = 0;
-    while (after < shorter - before
-        && input.at(input.size() - 1 - after) == m_held.at(m_held.size() - 1 - after))
-        ++after;
+    const auto [before, after] = EditedStretch::between(m_held, input);
 
-    QString kept = input.left(before);
+    const QStringView inserted = QStringView(input).mid(before, input.size() - after - before);
+    const QString digits
+        = DigitFilter::kept(QStringView(input).left(before), inserted, QStringView(input).right(after));
+    // The caret stays behind what was inserted, less what was dropped of it.
     int caret = pos;
-    for (qsizetype i = before; i < input.size() - after; ++i) {
-        if (DigitFilter::passes(0, Qt::NoModifier, QString(input.at(i))))
-            kept += input.at(i);
-        else if (i < pos)
+    if (pos >= before + inserted.size())
+        caret -= int(inserted.size() - digits.size());
+    else if (pos > before)
+        caret = int(before
+            + DigitFilter::kept(
+                QStringView(input).left(before), inserted.left(pos - before), QStringView(input).right(after))
+                  .size());
+    QString kept = input.left(before) + digits + input.right(after);
+    // A minus sign that no longer leads the text, where digits went in before it, goes.
+    if (const qsizetype minus = kept.indexOf(u'-', 1); minus > 0) {
+        if (minus < caret)
             --caret;
+        kept.remove(minus, 1);
     }
-    kept += input.right(after);
     input = kept;
     pos = caret;
     return Acceptable;

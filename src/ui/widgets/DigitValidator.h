@@ -7,9 +7,9 @@ class QLineEdit;
 
 // The digit filter for text that is inserted rather than typed: pasted (the context menu's
 // "Einfügen", Shift+Insert, a middle click), dropped or composed by an input method. Of the
-// inserted text only the digits and minus signs reach the box; the other characters are dropped
-// without a word, as typed ones are. What the box held before stays as it is, also characters the
-// program put in. The program's own texts pass with setProgramText.
+// inserted text only the digits, and a minus sign where it leads the text, reach the box; the
+// other characters are dropped without a word, as typed ones are. What the box held before stays
+// as it is. The program's own texts pass with setProgramText.
 class DigitValidator : public QValidator {
     Q_OBJECT
 public:

@@ -1,8 +1,10 @@
 #include "ui/window/CopyCommand.h"
 
+#include "form/FormSteps.h"
 #include "form/TitleHistory.h"
 #include "form/WindowControls.h"
 #include "gen/BoxSettings.h"
+#include "gen/CodeFaults.h"
 #include "gen/VbConstants.h"
 #include "gen/VbDateTime.h"
 #include "store/SettingsStore.h"
@@ -45,11 +47,21 @@ void runCopyCommand(
 
     TitleHistory::addTitle(context.store, context.window);
 
-    if (!context.window.menuChecked(MenuItem::NoMsgbox_Zwischenablage)) {
+    // A fault of the code is a warning, not a confirmation: it is told also when no notice is
+    // wanted.
+    const QStringList faults = CodeFaults::of(FormSteps::snapshot(context.window), code);
+    if (!faults.isEmpty() || !context.window.menuChecked(MenuItem::NoMsgbox_Zwischenablage)) {
         MsgBoxCall notice;
-        notice.prompt = CopyCommandTexts::tr("Code wurde kopiert.");
-        notice.style = Vb::noticeStyle;
+        notice.prompt = copyNotice(faults);
+        notice.style = faults.isEmpty() ? Vb::noticeStyle : Vb::warningStyle;
         notice.title = QStringLiteral("Parlanto");
         context.dialogs.msgBox(context.parent, notice);
     }
+}
+
+QString copyNotice(const QStringList &faults)
+{
+    QStringList lines{CopyCommandTexts::tr("Code wurde kopiert.")};
+    lines += faults;
+    return lines.join(QLatin1String("\r\n"));
 }

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 class SettingsStore;
@@ -11,7 +12,8 @@ class WindowControls;
 
 // The copy command behind cmd_Copy: the code goes to the clipboard, under a time-stamped header
 // into the notes list when Check_VBCodeListe is set, the title into the history, and a notice
-// confirms it unless NoMsgbox_Zwischenablage is checked.
+// confirms it unless NoMsgbox_Zwischenablage is checked. When the code holds a fault the form knows
+// of, the notice names each one, whether a notice is wanted or not.
 struct CopyContext {
     SettingsStore &store;
     WindowControls &window;
@@ -21,6 +23,9 @@ struct CopyContext {
 
 void runCopyCommand(
     const CopyContext &context, const QString &code, const QDateTime &now, const QLocale &locale);
+
+// The copy notice: "Code wurde kopiert." and each fault of the code on a line of its own.
+QString copyNotice(const QStringList &faults);
 
 // What a copy adds to the notes list: two CR LF pairs after a list that holds anything, the
 // header line, CR LF and the code.

@@ -1,6 +1,8 @@
 #include "ui/window/InputWarnings.h"
 
 #include "gen/VbSourceChecks.h"
+#include "gen/VbText.h"
+#include "ui/widgets/OneLineBox.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/PromptEdit.h"
 
@@ -40,15 +42,49 @@ InputWarnings::InputWarnings(const Boxes &boxes, QObject *parent)
         [this](const QString &text) { show(m_boxes.name, VbSourceChecks::nameProblem(text)); });
     for (QLineEdit *box : {boxes.title, boxes.defaultText, boxes.comparedValue, boxes.helpFile})
         connect(
-            box, &QLineEdit::textChanged, this, [this, box](const QString &text) { checkQuotes(box, text); });
+            box, &QLineEdit::textChanged, this, [this, box](const QString &text) { checkText(box, text); });
     connect(boxes.prompt, &PromptEdit::textChanged, this,
-        [this] { checkQuotes(m_boxes.prompt, m_boxes.prompt->toPlainText()); });
+        [this] { checkText(m_boxes.prompt, m_boxes.prompt->toPlainText()); });
     connect(boxes.prompt, &PromptEdit::insertionCut, this, &InputWarnings::tellCut);
 
     show(boxes.name, VbSourceChecks::nameProblem(boxes.name->text()));
     for (QLineEdit *box : {boxes.title, boxes.defaultText, boxes.comparedValue, boxes.helpFile})
-        checkQuotes(box, box->text());
-    checkQuotes(boxes.prompt, boxes.prompt->toPlainText());
+        checkText(box, box->text());
+    checkText(boxes.prompt, boxes.prompt->toPlainText());
+}
+
+QString InputWarnings::codePageNote(const QString &text)
+{
+    QStringList shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool pair
+            = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const QString character = text.mid(i, pair ? 2 : 1);
+        if (pair)
+            ++i;
+        if (!fitsCodePage(character) && !shown.contains(character))
+            shown += character;
+    }
+    if (shown.isEmpty())
+        return {};
+    return tr("MsgBox und InputBox zeigen %1 als ? an: VBA gibt Texte über die ANSI-Codepage aus")
+        .arg(shown.join(QLatin1Char(' ')));
+}
+
+void InputWarnings::watchOneLine(OneLineBox *guard)
+{
+    connect(guard, &OneLineBox::insertionChanged, this, [this, guard](int dropped, bool lineBreaks) {
+        QStringList notice;
+        if (lineBreaks)
+            notice += tr("Das Feld fasst eine Zeile: Zeilenumbrüche des Eingefügten wurden durch Leerzeichen "
+                         "ersetzt.");
+        if (dropped > 0)
+            notice += tr("Das Feld fasst %1 Zeichen: %2 Zeichen des Eingefügten wurden weggelassen.")
+                          .arg(guard->limit())
+                          .arg(dropped);
+        QLineEdit *box = guard->box();
+        tellAt(box, box->mapToGlobal(box->rect().bottomLeft()), notice.join(QLatin1Char('\n')));
+    });
 }
 
 QString InputWarnings::loneQuoteWarning()
@@ -64,24 +100,49 @@ void InputWarnings::watch(QWidget *box)
     m_watched.push_back(watched);
 }
 
-void InputWarnings::show(QWidget *box, const QString &warning)
+void InputWarnings::watchResults(const std::vector<QWidget *> &results)
+{
+    m_results = results;
+    for (QWidget *box : results)
+        watch(box);
+}
+
+void InputWarnings::showCodeFault(const QString &fault)
+{
+    for (QWidget *box : m_results)
+        show(box, fault);
+}
+
+void InputWarnings::show(QWidget *box, const QString &warning, const QString &note)
 {
     for (Watched &watched : m_watched) {
         if (watched.box != box)
             continue;
-        if (warning.isEmpty() && !watched.warned)
+        if (warning.isEmpty() && note.isEmpty() && !watched.warned && !watched.noted)
             return;
         const QColor red = Palette::warningRed();
-        setTextColours(box, warning.isEmpty() ? watched.textColours : std::array<QColor, 3>{red, red, red});
-        box->setToolTip(warning.isEmpty() ? watched.toolTip : warning);
+        if (warning.isEmpty() != !watched.warned)
+            setTextColours(
+                box, warning.isEmpty() ? watched.textColours : std::array<QColor, 3>{red, red, red});
+        QStringList toolTip;
+        for (const QString &part : {warning, note}) {
+            if (!part.isEmpty())
+                toolTip += part;
+        }
+        box->setToolTip(toolTip.isEmpty() ? watched.toolTip : toolTip.join(QLatin1Char('\n')));
         watched.warned = !warning.isEmpty();
+        watched.noted = !note.isEmpty();
         return;
     }
 }
 
-void InputWarnings::checkQuotes(QWidget *box, const QString &text)
+void InputWarnings::checkText(QWidget *box, const QString &text)
 {
-    show(box, VbSourceChecks::hasLoneQuote(text) ? loneQuoteWarning() : QString());
+    // The help file and the compared value never reach a box, so what VB would show of them does
+    // not matter.
+    const bool shown = box == m_boxes.prompt || box == m_boxes.title || box == m_boxes.defaultText;
+    show(box, VbSourceChecks::hasLoneQuote(text) ? loneQuoteWarning() : QString(),
+        shown ? codePageNote(text) : QString());
 }
 
 void InputWarnings::tellCut(int dropped)
@@ -90,7 +151,10 @@ void InputWarnings::tellCut(int dropped)
     const QString notice = tr("Der Text fasst %1 Zeichen: %2 Zeichen des Eingefügten wurden weggelassen.")
                                .arg(prompt->maxLength())
                                .arg(dropped);
-    const QRect cursor = prompt->cursorRect();
-    QToolTip::showText(prompt->viewport()->mapToGlobal(cursor.bottomLeft()), notice, prompt->viewport(),
-        QRect(), cutNoticeMilliseconds);
+    tellAt(prompt->viewport(), prompt->viewport()->mapToGlobal(prompt->cursorRect().bottomLeft()), notice);
+}
+
+void InputWarnings::tellAt(QWidget *box, QPoint at, const QString &notice)
+{
+    QToolTip::showText(at, notice, box, QRect(), cutNoticeMilliseconds);
 }

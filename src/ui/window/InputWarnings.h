@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+class OneLineBox;
 class PromptEdit;
 class QLineEdit;
 class QWidget;
@@ -13,8 +14,9 @@ class QWidget;
 // Shows at the box what in its text makes code that the VB editor does not compile: a result
 // variable that is no VB name, a quote that is not doubled in one of the five texts the code puts
 // between quotes. The box's text turns to the warning colour and its tool tip says why; the code
-// is generated from the text all the same. A paste cut to the prompt's 1024 characters is told in
-// a tool tip at the prompt box.
+// is generated from the text all the same. The prompt, title and default text say in their tool
+// tip which of their characters VB's boxes show as "?". A paste cut to the prompt's 1024
+// characters, or changed on its way into a one-line box, is told in a tool tip at the box.
 class InputWarnings : public QObject {
     Q_OBJECT
 
@@ -32,6 +34,17 @@ public:
 
     // The text shown for a quote that is not doubled.
     static QString loneQuoteWarning();
+    // The note for characters that VB's boxes show as "?", naming them; empty when the text has
+    // none.
+    static QString codePageNote(const QString &text);
+
+    // Tells at its box when a paste or drop into a one-line box was changed.
+    void watchOneLine(OneLineBox *guard);
+
+    // Shows at the result boxes that the code does not fit the VB editor, or clears that with an
+    // empty fault.
+    void watchResults(const std::vector<QWidget *> &results);
+    void showCodeFault(const QString &fault);
 
 private:
     struct Watched {
@@ -40,13 +53,17 @@ private:
         QString toolTip;
         std::array<QColor, 3> textColours;
         bool warned = false;
+        bool noted = false;
     };
 
     void watch(QWidget *box);
-    void show(QWidget *box, const QString &warning);
-    void checkQuotes(QWidget *box, const QString &text);
+    // A warning colours the text and leads the tool tip; a note only stands in the tool tip.
+    void show(QWidget *box, const QString &warning, const QString &note = QString());
+    void checkText(QWidget *box, const QString &text);
     void tellCut(int dropped);
+    void tellAt(QWidget *box, QPoint at, const QString &notice);
 
     Boxes m_boxes;
+    std::vector<QWidget *> m_results;
     std::vector<Watched> m_watched;
 };

@@ -2,6 +2,8 @@
 
 #include "form/ControlReactions.h"
 #include "form/Lifecycle.h"
+#include "gen/BoxTexts.h"
+#include "gen/CodeFaults.h"
 #include "gen/Generator.h"
 #include "gen/LiveTest.h"
 #include "gen/VbConstants.h"
@@ -16,6 +18,7 @@
 #include "ui/widgets/DigitFilter.h"
 #include "ui/widgets/DigitValidator.h"
 #include "ui/widgets/FramePlacement.h"
+#include "ui/widgets/OneLineBox.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/ShortcutKeeper.h"
 #include "ui/widgets/TextBoxBreaks.h"
@@ -84,9 +87,15 @@ MainWindow::MainWindow(std::unique_ptr<VbDialogs> dialogs, QWidget *parent)
     wireTexts();
     wireCommands();
     wireMenus();
-    new InputWarnings({m_ui->txt_Dim, m_ui->Text_MSGBOX, m_ui->Text_Titel->lineEdit(), m_ui->Text_Vorgabe,
-                          m_ui->Text_Bedinung, m_ui->txt_Helpfile},
+    m_warnings = new InputWarnings({m_ui->txt_Dim, m_ui->Text_MSGBOX, m_ui->Text_Titel->lineEdit(),
+                                       m_ui->Text_Vorgabe, m_ui->Text_Bedinung, m_ui->txt_Helpfile},
         this);
+    const std::pair<QLineEdit *, int> oneLineBoxes[] = {{m_ui->Text_Titel->lineEdit(), BoxTexts::titleLimit},
+        {m_ui->Text_Vorgabe, BoxTexts::defaultTextLimit}, {m_ui->Text_Bedinung, BoxTexts::comparedValueLimit},
+        {m_ui->txt_Helpfile, BoxTexts::helpFileLimit}, {m_ui->txt_Dim, 0}};
+    for (const auto &[box, limit] : oneLineBoxes)
+        m_warnings->watchOneLine(OneLineBox::attach(box, limit));
+    m_warnings->watchResults({m_tables->results().begin(), m_tables->results().end()});
     wireKeyboard();
     nameForScreenReaders();
 
@@ -519,12 +528,22 @@ void MainWindow::SetzeMSGBOX(bool MSGBOX_Mel)
     }
 
     writeResult(*generated.code);
+    if (MSGBOX_Mel) {
+        // The faults of the code stand beside what the test returned, as the copy notice names them.
+        const QStringList faults = CodeFaults::of(settings, *generated.code);
+        if (!faults.isEmpty()) {
+            const QString returned = m_ui->lbl_Rückgabe->text();
+            m_ui->lbl_Rückgabe->setText((returned.isEmpty() ? QString() : returned + QLatin1String("  "))
+                + faults.join(QLatin1Char(' ')));
+        }
+    }
     if (pending)
         m_dialogs->msgBox(this, errorBoxCall(*pending));
 }
 
 void MainWindow::writeResult(const QString &code)
 {
+    m_warnings->showCodeFault(CodeFaults::lengthFault(code));
     const QString shown = TextBoxBreaks::toWidget(code);
     for (QPlainTextEdit *result : m_tables->results()) {
         // Writing the same text again would only lose the user's selection in the box.

@@ -11,6 +11,7 @@
 
 class ControlTables;
 class DigitFilter;
+class InputWarnings;
 class VbDialogs;
 
 namespace Ui {
@@ -107,6 +108,7 @@ private:
     std::unique_ptr<ControlTables> m_tables;
     std::unique_ptr<VbDialogs> m_dialogs;
     DigitFilter *m_digitFilter = nullptr;
+    InputWarnings *m_warnings = nullptr; // the warnings at the text boxes and the result boxes
     ButtonSetPreview m_preview;
     SettingsStore m_store;
     NotesKeeper m_notes; // what start-up learnt about the notes file, for shut-down
