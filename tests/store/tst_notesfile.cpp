@@ -134,7 +134,8 @@ void TestNotesFile::readsBytesAsWritten_data()
     QTest::addRow("lone CR kept") << QByteArray("a\rb\n") << QStringLiteral("a\rb\n");
     QTest::addRow("byte 0x1A") << QByteArray("a\x1A") << QStringLiteral("a\x1A");
     QTest::addRow("marked UTF-8") << QByteArray("\xEF\xBB\xBF\xE2\x9C\x93\r\n") << QStringLiteral("✓\r\n");
-    QTest::addRow("UTF-8 without mark") << QByteArray("\xC3\xA4") << QStringLiteral("Ã¤");
+    QTest::addRow("UTF-8 without mark")
+        << QByteArray("Gr\xC3\xB6\xC3\x9F\x65 \xE2\x86\x92") << QStringLiteral("Größe →");
     QTest::addRow("second mark kept") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx") << QStringLiteral("\uFEFFx");
     // Not UTF-8 after all: every byte stays one character, nothing becomes U+FFFD.
     QTest::addRow("invalid UTF-8 after the mark")
@@ -187,6 +188,8 @@ void TestNotesFile::everyByteReadsBack_data()
     QTest::addRow("mark, cut UTF-8 sequence") << QByteArray("\xEF\xBB\xBF"
                                                             "a\xE2\x9C");
     QTest::addRow("mark, encoded surrogate") << QByteArray("\xEF\xBB\xBF\xED\xA0\x80");
+    QTest::addRow("UTF-8 without mark") << QByteArray("Gr\xC3\xB6\xC3\x9F\x65\r\n\xE2\x86\x92");
+    QTest::addRow("ASCII") << QByteArray("plain\r\n");
 }
 
 void TestNotesFile::everyByteReadsBack()
@@ -194,7 +197,8 @@ void TestNotesFile::everyByteReadsBack()
     QFETCH(QByteArray, bytes);
     TempHome home;
     writeBytes(home.notesFile(), bytes);
-    QVERIFY(writeNotes(home.notesFile(), readNotes(home.notesFile())));
+    const NotesFile::Content read = NotesFile::decode(bytesOf(home.notesFile()));
+    QVERIFY(NotesFile::write(home.notesFile(), NotesFile::encode(read.text, read.form)));
     QCOMPARE(bytesOf(home.notesFile()), bytes);
 }
 
