@@ -75,7 +75,7 @@ QString writeFailure(const QFileDevice &file)
 
 // The file a notes path stands for: a symbolic link's target (its last one, should links point at
 // links), else the path itself.
-QString targetOf(const QString &path)
+[[maybe_unused]] QString targetOf(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.isSymLink())
