@@ -71,6 +71,8 @@ private slots:
     void linkedNotesKeepTheirText();
     void utf8WithoutMarkStaysUtf8_data();
     void utf8WithoutMarkStaysUtf8();
+    void asideFailuresNameTheirCause_data();
+    void asideFailuresNameTheirCause();
 };
 
 void TestNotesKeeping::closeWithoutEditKeepsBytes_data()
@@ -449,6 +451,62 @@ void TestNotesKeeping::utf8WithoutMarkStaysUtf8()
     }
     window->close();
     QCOMPARE(fileBytes(home.notesFile()), saved);
+}
+
+void TestNotesKeeping::asideFailuresNameTheirCause_data()
+{
+    // Without a trash (a file in its place), the list cleared: the old notes go to the .bak, or,
+    // with a folder in that place, the close asks. What is said, as a pattern.
+    QTest::addColumn<bool>("folderAtBackup");
+    QTest::addColumn<QString>("said");
+    QTest::addRow("kept as .bak")
+        << false
+        << "^Kein Papierkorb für .*/Parlanto\\.txt \\(.*/Trash ist kein Ordner\\); die "
+           "letzte Fassung bleibt als .*/Parlanto\\.txt\\.bak erhalten\\.$";
+    QTest::addRow("folder at the .bak")
+        << true
+        << "^Die Notizen konnten nicht gespeichert werden: die letzte Fassung ließ sich "
+           "weder in den Papierkorb legen \\(.*/Trash ist kein Ordner\\) noch als "
+           ".*/Parlanto\\.txt\\.bak behalten \\(an der Stelle von .*/Parlanto\\.txt\\.bak "
+           "steht ein Ordner oder eine besondere Datei\\)\\.$";
+}
+
+void TestNotesKeeping::asideFailuresNameTheirCause()
+{
+    QFETCH(bool, folderAtBackup);
+    QFETCH(QString, said);
+    TempHome home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.dataPath()));
+    const auto restoreHome = qScopeGuard([&] { qputenv("HOME", oldHome); });
+    remember();
+    const QByteArray old = "alte Notiz\r\n";
+    writeFile(home.notesFile(), old);
+    writeFile(home.dataPath() + QStringLiteral("/Trash"), "");
+    if (folderAtBackup)
+        QVERIFY(QDir().mkpath(home.notesFile() + QStringLiteral(".bak")));
+    std::unique_ptr<MainWindow> window = openWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->findChild<QPushButton *>(QStringLiteral("cmd_Löschen"))->click();
+    const QRegularExpression pattern(said);
+    if (!folderAtBackup) {
+        QTest::ignoreMessage(QtInfoMsg, pattern);
+        QVERIFY(window->close());
+        QCOMPARE(fileBytes(home.notesFile() + QStringLiteral(".bak")), old);
+        return;
+    }
+    QString asked;
+    answerModal<QMessageBox>(
+        [&](QMessageBox *box) {
+            asked = box->text();
+            buttonWithText(box, QStringLiteral("Ohne Speichern beenden"))->click();
+        },
+        [&] { return window->close(); });
+    QVERIFY2(pattern.match(asked).hasMatch(), qPrintable(asked));
+    QCOMPARE(fileBytes(home.notesFile()), old);
+    QCOMPARE(QDir(home.dataPath()).entryList(QDir::Files),
+        (QStringList{QStringLiteral("Parlanto.txt"), QStringLiteral("Trash")}));
 }
 
 QTEST_MAIN(TestNotesKeeping)
