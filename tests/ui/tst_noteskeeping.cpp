@@ -73,6 +73,7 @@ private slots:
     void utf8WithoutMarkStaysUtf8();
     void asideFailuresNameTheirCause_data();
     void asideFailuresNameTheirCause();
+    void notesNeverPassTheLimit();
 };
 
 void TestNotesKeeping::closeWithoutEditKeepsBytes_data()
@@ -507,6 +508,46 @@ void TestNotesKeeping::asideFailuresNameTheirCause()
     QCOMPARE(fileBytes(home.notesFile()), old);
     QCOMPARE(QDir(home.dataPath()).entryList(QDir::Files),
         (QStringList{QStringLiteral("Parlanto.txt"), QStringLiteral("Trash")}));
+}
+
+void TestNotesKeeping::notesNeverPassTheLimit()
+{
+    // A file of exactly the largest size read, and one line more in the list: the close says so
+    // instead of writing a file that the next start would refuse.
+    TempHome home;
+    remember();
+    QByteArray full;
+    const QByteArray line = QByteArray(78, 'x') + "\r\n";
+    while (full.size() + line.size() <= NotesFile::sizeLimit)
+        full += line;
+    full += QByteArray(NotesFile::sizeLimit - full.size(), 'y');
+    QCOMPARE(full.size(), NotesFile::sizeLimit);
+    writeFile(home.notesFile(), full);
+    std::unique_ptr<MainWindow> window = openWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(!notesBox(*window)->isReadOnly());
+    QTextCursor cursor(notesBox(*window)->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QStringLiteral("\neine Zeile mehr"));
+
+    QString asked;
+    const bool closed = answerModal<QMessageBox>(
+        [&](QMessageBox *box) {
+            asked = box->text();
+            buttonWithText(box, QStringLiteral("Ohne Speichern beenden"))->click();
+        },
+        [&] { return window->close(); });
+    QVERIFY(closed);
+    QCOMPARE(asked,
+        QStringLiteral(
+            "Die Notizen konnten nicht gespeichert werden: die Notizen wären größer als 512 KiB, und "
+            "eine so große Datei liest Parlanto beim nächsten Start nicht; kürzen Sie die Liste."));
+    QCOMPARE(fileBytes(home.notesFile()), full);
+    // Still read at the next start.
+    std::unique_ptr<MainWindow> next = openWindow();
+    QVERIFY(!notesBox(*next)->isReadOnly());
+    QCOMPARE(next->notes().size(), full.size());
 }
 
 QTEST_MAIN(TestNotesKeeping)
