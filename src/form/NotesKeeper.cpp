@@ -82,7 +82,7 @@ Outcome NotesKeeper::save(WindowControls &window)
 
     // Another program may have written the file since it was loaded or last saved.
     const bool fromHere = m_loaded && m_source == path;
-    const Outcome written = NotesFile::update(path, [&](const std::optional<QByteArray> &now) {
+    Outcome written = NotesFile::update(path, [&](const std::optional<QByteArray> &now) {
         std::optional<QByteArray> bytes = ourBytes;
         if (now && (!fromHere || *now != m_bytes)) {
             const NotesFile::Content theirs = NotesFile::decode(*now);

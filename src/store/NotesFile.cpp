@@ -80,7 +80,7 @@ QString writeFailure(const QFileDevice &file)
     const QFileInfo info(path);
     if (!info.isSymLink())
         return path;
-    if (const QString canonical = info.canonicalFilePath(); !canonical.isEmpty())
+    if (QString canonical = info.canonicalFilePath(); !canonical.isEmpty())
         return canonical;
     return info.symLinkTarget(); // a link to nothing yet: the file is made where it points
 }
@@ -89,11 +89,11 @@ QString writeFailure(const QFileDevice &file)
 // the backup beside the notes.
 Outcome keepAside(const QString &file, const QString &notesPath)
 {
-    const Outcome trashed = NotesTrash::move(file, notesPath);
+    Outcome trashed = NotesTrash::move(file, notesPath);
     if (trashed)
         return trashed;
     const QString backup = backupPath(notesPath);
-    const Outcome kept = NotesTrash::keepAsBackup(file, backup);
+    Outcome kept = NotesTrash::keepAsBackup(file, backup);
     if (!kept)
         return Outcome::failed(tr("die letzte Fassung ließ sich weder in den Papierkorb legen (%1) noch als "
                                   "%2 behalten (%3)")
