@@ -89,10 +89,29 @@ void BM_Hostile(benchmark::State &state)
     read(state, hostile(int(state.range(0))), false);
 }
 
+// An If block with that many statements in its body, around the box's call (form 0) or as the
+// evaluation after the complete form (form 1): read in time proportional to its length.
+void BM_IfBlock(benchmark::State &state)
+{
+    const QString head = state.range(1) == 0
+        ? QStringLiteral("If MsgBox(\"Weiter?\", vbYesNo) = vbYes Then\r\n")
+        : QStringLiteral("Dim Antwort As VbMsgBoxResult\r\nAntwort = MsgBox(\"Weiter?\", vbYesNo)\r\n"
+                         "If Antwort = vbYes Then\r\n");
+    const QString code
+        = head + QStringLiteral("    x = 1\r\n").repeated(int(state.range(0))) + QStringLiteral("End If\r\n");
+    read(state, code, true);
+    state.SetComplexityN(state.range(0));
+}
+
 } // namespace
 
 BENCHMARK(BM_Base);
 BENCHMARK(BM_Longest)->ArgNames({"separator", "text"})->ArgsProduct({{0, 1, 2}, {0, 1, 2}});
+BENCHMARK(BM_IfBlock)
+    ->ArgNames({"statements", "form"})
+    ->ArgsProduct({{12500, 25000, 50000, 100000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 BENCHMARK(BM_Hostile)->ArgName("kind")->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 #include "app/SingleInstance.h"
 
 #include "app/InstanceAddress.h"
+#include "store/LockPlace.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -19,9 +20,12 @@ namespace {
 const QByteArray request = "show\n";
 const QByteArray answer = "shown\n";
 
-// A start takes the lock only to decide and lets go again: a lock held longer than this belongs to
-// a start that hangs.
-constexpr int lockPatience = 5000;
+// A start takes the lock only to decide and lets go again, in a few milliseconds: a lock held
+// longer than this belongs to a start that hangs, and the start goes on without the check.
+constexpr int lockPatience = 1000;
+// A lock file older than this that names no running start (empty, or garbage) is left over, and
+// taken over.
+constexpr int leftOverAge = lockPatience / 2;
 // The running instance answers from its event loop: at once when it is idle, after its start-up
 // when it is still starting. An instance that is ending closes the connection without an answer.
 constexpr int answerPatience = 20000;
@@ -52,8 +56,14 @@ SingleInstance::Claim SingleInstance::claim()
         warn(tr("Ein zweiter Start von Parlanto wird nicht erkannt: %1.").arg(address.problem));
         return Claim::Unguarded;
     }
+    // A folder, a FIFO or a device in the lock's place would hold every start (a FIFO for good).
+    if (const QString problem = LockPlace::problem(address.lockFile); !problem.isEmpty()) {
+        warn(tr("Ein zweiter Start von Parlanto wird nicht erkannt: %1.").arg(problem));
+        return Claim::Unguarded;
+    }
     for (int attempt = 0; attempt < attempts; ++attempt) {
         QLockFile lock(address.lockFile);
+        lock.setStaleLockTime(leftOverAge);
         if (!lock.tryLock(lockPatience)) {
             warn(tr("Ein zweiter Start von Parlanto wird nicht erkannt: %1 bleibt gesperrt.")
                      .arg(address.lockFile));

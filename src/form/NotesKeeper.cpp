@@ -81,29 +81,24 @@ Outcome NotesKeeper::save(WindowControls &window)
     const QByteArray ourBytes = NotesFile::encode(ours, form);
 
     // Another program may have written the file since it was loaded or last saved.
-    const WholeFile now = WholeFile::read(path, NotesFile::sizeLimit);
-    if (now.outcome == WholeFile::Outcome::Refused) {
-        return Outcome::failed(tr("die Datei %1 lässt sich nicht mehr vollständig lesen (%2)")
-                                   .arg(QDir::toNativeSeparators(path), now.reason));
-    }
-    QByteArray bytes = ourBytes;
     const bool fromHere = m_loaded && m_source == path;
-    if (now.outcome == WholeFile::Outcome::Complete && (!fromHere || now.bytes != m_bytes)) {
-        const NotesFile::Content theirs = NotesFile::decode(now.bytes);
-        const QString base = fromHere ? m_stored.text : QString();
-        bytes = NotesFile::encode(NoteLines::mergeWithOutside(base, ours, theirs.text), theirs.form);
-        qCInfo(lcNotes).noquote() << tr("%1 wurde von einem anderen Programm geändert; die Notizen werden "
-                                        "mit dieser Fassung zusammengeführt.")
-                                         .arg(QDir::toNativeSeparators(path));
-    }
-    if (now.outcome != WholeFile::Outcome::Complete || bytes != now.bytes) {
-        // A shorter text (such as after "Liste löschen") puts the previous file into the trash.
-        const bool shorter = now.outcome == WholeFile::Outcome::Complete && bytes.size() < now.bytes.size();
-        Outcome written = NotesFile::write(
-            path, bytes, shorter ? NotesFile::Previous::PutAside : NotesFile::Previous::Drop);
-        if (!written)
-            return written;
-    }
+    Outcome written = NotesFile::update(path, [&](const std::optional<QByteArray> &now) {
+        std::optional<QByteArray> bytes = ourBytes;
+        if (now && (!fromHere || *now != m_bytes)) {
+            const NotesFile::Content theirs = NotesFile::decode(*now);
+            const QString base = fromHere ? m_stored.text : QString();
+            bytes = NotesFile::encode(NoteLines::mergeWithOutside(base, ours, theirs.text), theirs.form);
+            qCInfo(lcNotes).noquote()
+                << tr("%1 wurde von einem anderen Programm geändert; die Notizen werden "
+                      "mit dieser Fassung zusammengeführt.")
+                       .arg(QDir::toNativeSeparators(path));
+        }
+        if (now && bytes == *now)
+            bytes.reset();
+        return bytes;
+    });
+    if (!written)
+        return written;
     // What the list holds now, as the base of the next save; a file that holds more than that (the
     // lines of another program) is merged with again.
     m_loaded = true;

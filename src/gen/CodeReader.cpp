@@ -71,11 +71,13 @@ bool isBoxCall(QStringView word)
 }
 
 // Code compared line by line, without blanks at either end, runs of blanks, empty lines and
-// letter case.
-QStringList comparableLines(QStringView code)
+// letter case; the first `limit` lines only, when one is given.
+QStringList comparableLines(QStringView code, qsizetype limit = -1)
 {
     QStringList lines;
-    for (const QStringView line : code.split(u'\n')) {
+    for (const QStringView line : code.tokenize(u'\n')) {
+        if (limit >= 0 && lines.size() >= limit)
+            break;
         const QString simple = line.toString().simplified().toCaseFolded();
         if (!simple.isEmpty())
             lines.append(simple);
@@ -280,7 +282,9 @@ bool StatementReader::procedureEndFollows()
 bool StatementReader::ownLinesFollow(const VbStatement &s, const QString &own)
 {
     const qsizetype end = s.offset(s.size());
-    if (comparableLines(m_code.mid(end)) != comparableLines(own))
+    // One line more than `own` holds tells that more follows; the rest of a long text is not looked at.
+    const QStringList expected = comparableLines(own);
+    if (comparableLines(m_code.mid(end), expected.size() + 1) != expected)
         return false;
     m_ownFrom = end;
     return true;

@@ -1,5 +1,6 @@
 #include "IniSettingsFile.h"
 
+#include "LockPlace.h"
 #include "StoreLog.h"
 #include "StoreNotice.h"
 #include "WholeFile.h"
@@ -99,8 +100,17 @@ bool IniSettingsFile::save()
 
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     // The lock other programs of the same maker take too. A lock that stays taken (a program that
-    // hangs, a folder of that name) ends the saving for this run instead of hanging it.
-    QLockFile lock(m_path + QStringLiteral(".lock"));
+    // hangs) ends the saving for this run instead of hanging it; so does a place that can hold no
+    // lock at all (a folder, a FIFO, a device), at once.
+    const QString lockFile = m_path + QStringLiteral(".lock");
+    if (const QString problem = LockPlace::problem(lockFile); !problem.isEmpty()) {
+        hold(m_path,
+            tr("Die Einstellungsdatei %1 lässt sich nicht sperren (%2). Die Einstellungen werden in dieser "
+               "Sitzung nicht gespeichert.")
+                .arg(QDir::toNativeSeparators(m_path), problem));
+        return false;
+    }
+    QLockFile lock(lockFile);
     if (!lock.tryLock(lockWaitMs)) {
         if (lock.error() == QLockFile::LockFailedError) {
             hold(m_path,

@@ -156,8 +156,14 @@ QString merge(const QString &stored, const QString &shown, const QString &curren
 
 QString mergeWithOutside(const QString &base, const QString &ours, const QString &theirs)
 {
-    // An empty text has no lines at all here, so that nothing is matched with it.
-    const auto lines = [](const QString &text) { return text.isEmpty() ? QList<Line>() : splitStored(text); };
+    // Each line with its own break; the empty rest after a text's last break is no line, so an
+    // empty text has no lines at all and a blank last line is a line like any other.
+    const auto lines = [](const QString &text) {
+        QList<Line> result = splitStored(text);
+        if (result.back().text.isEmpty())
+            result.removeLast();
+        return result;
+    };
     const QList<Line> baseLines = lines(base);
     const QList<Line> ourLines = lines(ours);
     const QList<Line> theirLines = lines(theirs);
@@ -201,15 +207,15 @@ QString mergeWithOutside(const QString &base, const QString &ours, const QString
 
     QString text;
     for (qsizetype i = 0; i < result.size(); ++i) {
-        // The empty rest after a text's last line break is no line once more lines follow.
-        if (result[i].text.isEmpty() && result[i].ending.isEmpty() && i + 1 < result.size())
-            continue;
-        text += result[i].text;
-        if (i + 1 < result.size())
-            text += result[i].ending.isEmpty() ? QStringLiteral("\r\n") : result[i].ending;
+        QString ending = result[i].ending;
+        // A line that was last somewhere, without a break, is followed by more here.
+        if (ending.isEmpty() && i + 1 < result.size())
+            ending = QStringLiteral("\r\n");
+        // A lone CR, an empty line and a lone LF would read back as one CR LF.
+        if (result[i].text.isEmpty() && ending.startsWith(u'\n') && text.endsWith(u'\r'))
+            ending = QStringLiteral("\r\n");
+        text += result[i].text + ending;
     }
-    if (!result.isEmpty())
-        text += result.back().ending;
     return text;
 }
 

@@ -2,10 +2,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cstring>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -73,11 +73,6 @@ QString notRegular()
 
 #ifdef Q_OS_UNIX
 
-QString systemError(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 class Descriptor {
 public:
     explicit Descriptor(int fd)
@@ -106,11 +101,11 @@ WholeFile readPosix(const QString &path, qint64 limit)
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR)
             return {};
-        return refused(WholeFile::tr("sie lässt sich nicht öffnen: %1").arg(systemError(error)));
+        return refused(WholeFile::tr("sie lässt sich nicht öffnen: %1").arg(WholeFile::systemError(error)));
     }
     struct stat status = {};
     if (::fstat(file.fd(), &status) != 0)
-        return refused(WholeFile::tr("sie lässt sich nicht öffnen: %1").arg(systemError(errno)));
+        return refused(WholeFile::tr("sie lässt sich nicht öffnen: %1").arg(WholeFile::systemError(errno)));
     if (!S_ISREG(status.st_mode))
         return refused(notRegular());
     const qint64 size = status.st_size;
@@ -125,7 +120,7 @@ WholeFile readPosix(const QString &path, qint64 limit)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            return refused(readError(got, size, systemError(errno)));
+            return refused(readError(got, size, WholeFile::systemError(errno)));
         if (n == 0)
             break;
         got += n;
@@ -139,6 +134,11 @@ WholeFile readPosix(const QString &path, qint64 limit)
 #endif
 
 } // namespace
+
+QString WholeFile::systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
 
 WholeFile WholeFile::read(const QString &path, qint64 limit)
 {

@@ -22,4 +22,6 @@ public:
     QString reason; // Refused: why, for the user's eyes
 
     static WholeFile read(const QString &path, qint64 limit);
+    // The system's words for an errno value.
+    static QString systemError(int error);
 };

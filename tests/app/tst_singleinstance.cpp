@@ -59,6 +59,8 @@ private slots:
     void instanceFolder();
     void untrustedFolderIsNotUsed_data();
     void untrustedFolderIsNotUsed();
+    void lockPlacesNeverHoldTheStart_data();
+    void lockPlacesNeverHoldTheStart();
     void bringToFront_data();
     void bringToFront();
 };
@@ -285,6 +287,57 @@ void TestSingleInstance::untrustedFolderIsNotUsed()
     QCOMPARE(QDir(elsewhere).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
     if (kind == QLatin1String("open"))
         QCOMPARE(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+void TestSingleInstance::lockPlacesNeverHoldTheStart_data()
+{
+    // Which lock (the instance's or the settings'), and what is in its place.
+    QTest::addColumn<QString>("lock");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("said"); // on standard error
+    const QString noFile = QStringLiteral("steht keine gewöhnliche Datei");
+    QTest::addRow("instance lock a FIFO") << "instance"
+                                          << "fifo" << noFile;
+    QTest::addRow("instance lock a folder") << "instance"
+                                            << "folder" << noFile;
+    QTest::addRow("instance lock a device") << "instance"
+                                            << "device" << noFile;
+    QTest::addRow("instance lock empty") << "instance"
+                                         << "empty" << isInstance;
+    QTest::addRow("instance lock garbage") << "instance"
+                                           << "garbage" << isInstance;
+    QTest::addRow("settings lock a FIFO") << "settings"
+                                          << "fifo" << noFile;
+}
+
+void TestSingleInstance::lockPlacesNeverHoldTheStart()
+{
+    // The window comes, the user is told, and the signal that ends the program saves as usual.
+    QFETCH(QString, lock);
+    QFETCH(QString, kind);
+    QFETCH(QString, said);
+    TempHome home;
+    writeFile(home.notesFile(), "Notiz\r\n");
+    writeFile(home.settingsFile(), "[Parlanto]\nOption=True\n");
+    const QString folder = home.runtimePath() + QStringLiteral("/parlanto");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString place = lock == u"instance" ? folder + QStringLiteral("/instance.lock")
+                                              : home.settingsFile() + QStringLiteral(".lock");
+    if (kind == u"fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(place).constData(), 0600), 0);
+    else if (kind == u"folder")
+        QVERIFY(QDir().mkpath(place));
+    else if (kind == u"device")
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), place));
+    else
+        writeFile(place, kind == u"garbage" ? QByteArray("\x01\x02 kein Sperrvermerk\n") : QByteArray());
+
+    ProgramRun run(instanceEnvironment(home));
+    QVERIFY2(run.waitForError(said), qPrintable(run.state()));
+    QTest::qWait(200); // the window is up by now, or about to be
+    QVERIFY2(run.terminate(), qPrintable(run.state()));
+    QCOMPARE(fileBytes(home.notesFile()), QByteArray("Notiz\r\n"));
 }
 
 void TestSingleInstance::bringToFront_data()

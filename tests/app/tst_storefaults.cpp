@@ -84,7 +84,8 @@ void TestStoreFaults::staleLockDoesNotHang()
     writeFile(home.settingsFile(), "[Parlanto]\nOption=True\n");
     QVERIFY(QDir().mkpath(home.settingsFile() + QStringLiteral(".lock")));
     ProgramRun run(ProgramRun::environment(home));
-    QVERIFY2(run.waitForError(QStringLiteral("ist gesperrt")), qPrintable(run.errors()));
+    QVERIFY2(run.waitForError(QStringLiteral("lässt sich nicht sperren (an der Stelle von")),
+        qPrintable(run.errors()));
     QVERIFY(run.terminate());
     QCOMPARE(fileBytes(home.settingsFile()), QByteArray("[Parlanto]\nOption=True\n"));
 }

@@ -9,6 +9,8 @@ class TestNoteLines : public QObject {
 private slots:
     void merge_data();
     void merge();
+    void mergeWithOutside_data();
+    void mergeWithOutside();
 };
 
 void TestNoteLines::merge_data()
@@ -59,6 +61,64 @@ void TestNoteLines::merge()
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
     shown.replace(QLatin1String("\n"), QLatin1String("\r\n"));
     QCOMPARE(NoteLines::merge(stored, shown, current), merged);
+}
+
+void TestNoteLines::mergeWithOutside_data()
+{
+    // The text both started from, ours, another program's, and the merge.
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("ours");
+    QTest::addColumn<QString>("theirs");
+    QTest::addColumn<QString>("merged");
+    QTest::addRow("both append") << "a\r\n"
+                                 << "a\r\nb"
+                                 << "a\r\nc\n"
+                                 << "a\r\nc\nb";
+    QTest::addRow("our blank last line") << "a\r\n"
+                                         << "a\r\n\r\n"
+                                         << "a\r\nc\r\n"
+                                         << "a\r\nc\r\n\r\n";
+    QTest::addRow("their blank last line") << "a\r\n"
+                                           << "a\r\nb\r\n"
+                                           << "a\r\n\r\n"
+                                           << "a\r\n\r\nb\r\n";
+    QTest::addRow("our empty line after their lone CR") << "a\n"
+                                                        << "a\n\n"
+                                                        << "a\nx\r"
+                                                        << "a\nx\r\r\n";
+    QTest::addRow("our blank lines between theirs") << "a\r\nb\r\n"
+                                                    << "a\r\n\r\nb\r\n"
+                                                    << "a\r\nb\r\nc\r\n"
+                                                    << "a\r\n\r\nb\r\nc\r\n";
+    QTest::addRow("their deleted line stays deleted") << "a\r\nb\r\nc\r\n"
+                                                      << "A\r\nb\r\nc\r\n"
+                                                      << "a\r\nc\r\n"
+                                                      << "A\r\nc\r\n";
+    QTest::addRow("their deleted blank line stays deleted") << "a\r\n\r\nc\r\n"
+                                                            << "a\r\n\r\nc\r\nd\r\n"
+                                                            << "a\r\nc\r\n"
+                                                            << "a\r\nc\r\nd\r\n";
+    QTest::addRow("their deleted blank last line stays deleted") << "a\r\n\r\n"
+                                                                 << "a\r\n\r\nb\r\n"
+                                                                 << "a\r\n"
+                                                                 << "a\r\nb\r\n";
+    QTest::addRow("their deleted last line without break") << "a\r\nb"
+                                                           << "a\r\nb\r\nc"
+                                                           << "a\r\n"
+                                                           << "a\r\nc";
+    QTest::addRow("our deleted line stays deleted") << "a\r\nb\r\nc\r\n"
+                                                    << "a\r\nc\r\n"
+                                                    << "a\r\nb\r\nc\r\nd\r\n"
+                                                    << "a\r\nc\r\nd\r\n";
+}
+
+void TestNoteLines::mergeWithOutside()
+{
+    QFETCH(QString, base);
+    QFETCH(QString, ours);
+    QFETCH(QString, theirs);
+    QFETCH(QString, merged);
+    QCOMPARE(NoteLines::mergeWithOutside(base, ours, theirs), merged);
 }
 
 QTEST_GUILESS_MAIN(TestNoteLines)

@@ -4,12 +4,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -75,6 +79,8 @@ private slots:
     void createsMissingFolder();
     void unwritablePlaceKeepsOldFile();
     void failedWriteKeepsOldFile();
+    void trashOfAnotherDisk_data();
+    void trashOfAnotherDisk();
 };
 
 void TestNotesFile::pathFollowsDataFolder()
@@ -134,7 +140,8 @@ void TestNotesFile::readsBytesAsWritten_data()
     QTest::addRow("lone CR kept") << QByteArray("a\rb\n") << QStringLiteral("a\rb\n");
     QTest::addRow("byte 0x1A") << QByteArray("a\x1A") << QStringLiteral("a\x1A");
     QTest::addRow("marked UTF-8") << QByteArray("\xEF\xBB\xBF\xE2\x9C\x93\r\n") << QStringLiteral("✓\r\n");
-    QTest::addRow("UTF-8 without mark") << QByteArray("\xC3\xA4") << QStringLiteral("Ã¤");
+    QTest::addRow("UTF-8 without mark")
+        << QByteArray("Gr\xC3\xB6\xC3\x9F\x65 \xE2\x86\x92") << QStringLiteral("Größe →");
     QTest::addRow("second mark kept") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx") << QStringLiteral("\uFEFFx");
     // Not UTF-8 after all: every byte stays one character, nothing becomes U+FFFD.
     QTest::addRow("invalid UTF-8 after the mark")
@@ -187,6 +194,8 @@ void TestNotesFile::everyByteReadsBack_data()
     QTest::addRow("mark, cut UTF-8 sequence") << QByteArray("\xEF\xBB\xBF"
                                                             "a\xE2\x9C");
     QTest::addRow("mark, encoded surrogate") << QByteArray("\xEF\xBB\xBF\xED\xA0\x80");
+    QTest::addRow("UTF-8 without mark") << QByteArray("Gr\xC3\xB6\xC3\x9F\x65\r\n\xE2\x86\x92");
+    QTest::addRow("ASCII") << QByteArray("plain\r\n");
 }
 
 void TestNotesFile::everyByteReadsBack()
@@ -194,7 +203,8 @@ void TestNotesFile::everyByteReadsBack()
     QFETCH(QByteArray, bytes);
     TempHome home;
     writeBytes(home.notesFile(), bytes);
-    QVERIFY(writeNotes(home.notesFile(), readNotes(home.notesFile())));
+    const NotesFile::Content read = NotesFile::decode(bytesOf(home.notesFile()));
+    QVERIFY(NotesFile::write(home.notesFile(), NotesFile::encode(read.text, read.form)));
     QCOMPARE(bytesOf(home.notesFile()), bytes);
 }
 
@@ -317,6 +327,84 @@ void TestNotesFile::failedWriteKeepsOldFile()
     QCOMPARE(QDir(home.dataPath()).entryList(QDir::Files), QStringList{QStringLiteral("Parlanto.txt")});
 #else
     QSKIP("needs a file size limit");
+#endif
+}
+
+void TestNotesFile::trashOfAnotherDisk_data()
+{
+    // What is at the top of the other disk beforehand, and whether the old notes go into the trash
+    // there (else beside the notes as .bak).
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("trashed");
+    QTest::addRow("no trash yet") << "none" << true;
+    QTest::addRow("our own trash") << "own" << true;
+    QTest::addRow("trash open to everyone, made by another user") << "open" << false;
+    QTest::addRow("trash of another user") << "foreign" << false;
+    QTest::addRow("link to another user's folder") << "link" << false;
+    QTest::addRow("disk full") << "full" << false;
+}
+
+void TestNotesFile::trashOfAnotherDisk()
+{
+    // The notes linked into a folder on another disk (a tmpfs of this test's own), and replaced by
+    // an empty list: the old text goes into that disk's trash only where the trash is the user's
+    // alone, and only with a complete .trashinfo.
+    QFETCH(QString, before);
+    QFETCH(bool, trashed);
+#ifdef Q_OS_LINUX
+    TempHome home;
+    const QString disk = home.configPath() + QStringLiteral("/disk");
+    QVERIFY(QDir().mkpath(disk));
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+        || ::mount("parlanto-test", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=64k") != 0)
+        QSKIP("needs a file system of the test's own (root, or a user namespace)");
+    const auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(disk).constData(), MNT_DETACH); });
+    const QString trash = disk + QStringLiteral("/.Trash-") + QString::number(::geteuid());
+    const QString elsewhere = disk + QStringLiteral("/anderswo");
+    const QByteArray trashPath = QFile::encodeName(trash);
+    if (before == u"own") {
+        QCOMPARE(::mkdir(trashPath.constData(), 0700), 0);
+    } else if (before == u"open" || before == u"foreign") {
+        QCOMPARE(::mkdir(trashPath.constData(), 0700), 0);
+        QCOMPARE(::chmod(trashPath.constData(), before == u"open" ? 0777 : 0700), 0);
+        if (::chown(trashPath.constData(), ::geteuid() + 4242, ::getegid()) != 0)
+            QSKIP("needs to give a folder to another user");
+    } else if (before == u"link") {
+        QVERIFY(QDir().mkpath(elsewhere));
+        QVERIFY(QFile::link(elsewhere, trash));
+    }
+    const QString target = disk + QStringLiteral("/Notizen.txt");
+    writeBytes(target, "alte Notizen\r\n");
+    QVERIFY(QFile::link(target, home.notesFile()));
+    if (before == u"full") {
+        QFile filler(disk + QStringLiteral("/voll"));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        while (filler.write(QByteArray(4096, 'x')) > 0 && filler.flush()) { }
+    }
+
+    const Outcome written = NotesFile::write(home.notesFile(), QByteArray(), NotesFile::Previous::PutAside);
+    QVERIFY2(written, qPrintable(written.reason()));
+    QCOMPARE(QFileInfo(home.notesFile()).symLinkTarget(), target);
+    QCOMPARE(bytesOf(target), QByteArray());
+    if (trashed) {
+        struct stat status = {};
+        QCOMPARE(::lstat(trashPath.constData(), &status), 0);
+        QCOMPARE(status.st_mode & 0777, 0700u);
+        QCOMPARE(bytesOf(trash + QStringLiteral("/files/Parlanto.txt")), QByteArray("alte Notizen\r\n"));
+        const QByteArray info = bytesOf(trash + QStringLiteral("/info/Parlanto.txt.trashinfo"));
+        QVERIFY2(info.startsWith(
+                     "[Trash Info]\nPath=" + QFile::encodeName(home.notesFile()) + "\nDeletionDate=20"),
+            info.constData());
+        QVERIFY(info.endsWith('\n'));
+    } else {
+        QCOMPARE(bytesOf(home.notesFile() + QStringLiteral(".bak")), QByteArray("alte Notizen\r\n"));
+        // Nothing went into the place that was not fit for it.
+        QCOMPARE(QDir(trash + QStringLiteral("/files")).entryList(QDir::Files), QStringList());
+        QCOMPARE(QDir(trash + QStringLiteral("/info")).entryList(QDir::Files), QStringList());
+        QCOMPARE(QDir(elsewhere).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    }
+#else
+    QSKIP("needs a file system of the test's own");
 #endif
 }
 

@@ -33,6 +33,7 @@ private slots:
     void deleteSectionKeepsOtherLines();
     void foreignMarkAndLineBreaks_data();
     void foreignMarkAndLineBreaks();
+    void staleLockEndsSavingForTheRun_data();
     void staleLockEndsSavingForTheRun();
     void specialSettingsFilesAreLeftAlone_data();
     void specialSettingsFilesAreLeftAlone();
@@ -237,14 +238,39 @@ void TestSettingsFile::foreignMarkAndLineBreaks()
     QCOMPARE(fileBytes(home.settingsFile()), lines({"[Fremd]", "x=1", "", "[Parlanto]", "Button=2"}));
 }
 
+void TestSettingsFile::staleLockEndsSavingForTheRun_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addRow("folder") << "folder";
+    QTest::addRow("FIFO") << "fifo";
+    QTest::addRow("link to /dev/null") << "device";
+}
+
 void TestSettingsFile::staleLockEndsSavingForTheRun()
 {
-    // A folder where the lock file belongs never goes away by itself.
+    // Something that is no file where the lock file belongs never goes away by itself, and a FIFO
+    // there would hold whoever opens it until a writer comes.
+    QFETCH(QString, kind);
     TempHome home;
     writeFile(home.settingsFile(), "[Parlanto]\nButton=1\n");
-    QVERIFY(QDir().mkpath(home.settingsFile() + QStringLiteral(".lock")));
+    const QString lockFile = home.settingsFile() + QStringLiteral(".lock");
+    if (kind == u"folder") {
+        QVERIFY(QDir().mkpath(lockFile));
+    } else {
+#ifdef Q_OS_UNIX
+        if (kind == u"fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(lockFile).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/null"), lockFile));
+#else
+        QSKIP("needs a FIFO and /dev/null");
+#endif
+    }
     SettingsStore store;
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("ist gesperrt")));
+    QTest::ignoreMessage(QtWarningMsg,
+        QRegularExpression(
+            QStringLiteral("lässt sich nicht sperren \\(an der Stelle von .*\\.lock steht keine "
+                           "gewöhnliche Datei\\)")));
     QElapsedTimer timer;
     timer.start();
     QVERIFY(!store.write(SettingKey::Button, QStringLiteral("2")));

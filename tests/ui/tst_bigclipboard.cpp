@@ -12,14 +12,19 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTest>
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <dirent.h>
 #include <memory>
 #include <poll.h>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -87,6 +92,89 @@ private:
     QProcess m_process;
 };
 
+// An owner of the clipboard that announces its text in parts (INCR) and never sends one, on a
+// connection of its own, as a program does that hangs in the middle of a transfer.
+class EndlessOwner {
+public:
+    EndlessOwner()
+        : m_connection(xcb_connect(nullptr, nullptr))
+    {
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        m_window = xcb_generate_id(m_connection);
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, screen->root, 0, 0, 1, 1, 0,
+            XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        m_clipboard = atom("CLIPBOARD");
+        m_incremental = atom("INCR");
+        xcb_set_selection_owner(m_connection, m_window, m_clipboard, XCB_CURRENT_TIME);
+        xcb_flush(m_connection);
+        m_thread = std::thread([this] { serve(); });
+    }
+    ~EndlessOwner()
+    {
+        m_stop = true;
+        m_thread.join();
+        xcb_disconnect(m_connection);
+    }
+    int requests() const { return m_requests; }
+
+private:
+    xcb_atom_t atom(const char *name)
+    {
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+            m_connection, xcb_intern_atom(m_connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return result;
+    }
+    void serve()
+    {
+        pollfd socket = {xcb_get_file_descriptor(m_connection), POLLIN, 0};
+        while (!m_stop) {
+            while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
+                if ((event->response_type & ~0x80) == XCB_SELECTION_REQUEST) {
+                    const auto *request = reinterpret_cast<xcb_selection_request_event_t *>(event);
+                    const uint32_t size = 1u << 20;
+                    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, request->requestor,
+                        request->property, m_incremental, 32, 1, &size);
+                    xcb_selection_notify_event_t notify = {};
+                    notify.response_type = XCB_SELECTION_NOTIFY;
+                    notify.time = request->time;
+                    notify.requestor = request->requestor;
+                    notify.selection = request->selection;
+                    notify.target = request->target;
+                    notify.property = request->property;
+                    xcb_send_event(m_connection, 0, request->requestor, XCB_EVENT_MASK_NO_EVENT,
+                        reinterpret_cast<const char *>(&notify));
+                    xcb_flush(m_connection);
+                    ++m_requests;
+                }
+                std::free(event);
+            }
+            ::poll(&socket, 1, 20);
+        }
+    }
+
+    xcb_connection_t *m_connection;
+    xcb_window_t m_window = 0;
+    xcb_atom_t m_clipboard = 0;
+    xcb_atom_t m_incremental = 0;
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_requests{0};
+    std::thread m_thread;
+};
+
+// The threads of this process.
+int threadCount()
+{
+    int count = 0;
+    if (DIR *tasks = ::opendir("/proc/self/task")) {
+        while (const dirent *entry = ::readdir(tasks))
+            count += entry->d_name[0] != '.';
+        ::closedir(tasks);
+    }
+    return count;
+}
+
 // Whether another program owns the clipboard: it answers what forms it has, a small transfer.
 bool owned()
 {
@@ -128,6 +216,7 @@ private slots:
     void bigTableIsNotWaitedFor();
     void smallStatementIsOffered();
     void ownClipboardIsOffered();
+    void unfinishedReadsDoNotPileUp();
 };
 
 void TestBigClipboard::bigTableIsNotWaitedFor()
@@ -167,6 +256,23 @@ void TestBigClipboard::ownClipboardIsOffered()
     QTRY_VERIFY(QGuiApplication::clipboard()->ownsClipboard());
     ReadCodeDialog dialog;
     QCOMPARE(codeBox(dialog)->toPlainText(), QStringLiteral("InputBox(\"Name?\")"));
+}
+
+void TestBigClipboard::unfinishedReadsDoNotPileUp()
+{
+    // "Code einlesen…" opened and closed again and again while the owner never finishes: one read
+    // at a time, each one ended with its dialog.
+    const EndlessOwner owner;
+    QTRY_VERIFY(!QGuiApplication::clipboard()->ownsClipboard());
+    const int before = threadCount();
+    for (int open = 0; open < 20; ++open) {
+        ReadCodeDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTRY_COMPARE_WITH_TIMEOUT(owner.requests(), open + 1, 10000);
+        QVERIFY2(threadCount() <= before + 2, qPrintable(QString::number(threadCount() - before)));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(threadCount(), before, 10000);
 }
 
 int main(int argc, char **argv)

@@ -67,6 +67,13 @@ private slots:
     void removedNotesCanBeTakenBack_data();
     void removedNotesCanBeTakenBack();
     void uncheckedSwitchSaysWhereNotesGo();
+    void linkedNotesKeepTheirText_data();
+    void linkedNotesKeepTheirText();
+    void utf8WithoutMarkStaysUtf8_data();
+    void utf8WithoutMarkStaysUtf8();
+    void asideFailuresNameTheirCause_data();
+    void asideFailuresNameTheirCause();
+    void notesNeverPassTheLimit();
 };
 
 void TestNotesKeeping::closeWithoutEditKeepsBytes_data()
@@ -354,6 +361,193 @@ void TestNotesKeeping::uncheckedSwitchSaysWhereNotesGo()
     QVERIFY(keep->toolTip().contains(QStringLiteral("Papierkorb")));
     keep->setChecked(true);
     QCOMPARE(keep->toolTip(), QString());
+}
+
+void TestNotesKeeping::linkedNotesKeepTheirText_data()
+{
+    QTest::addColumn<QString>("edit"); // "cleared" or "line removed"
+    QTest::addColumn<bool>("trash");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::addRow("list cleared") << "cleared" << true << QByteArray();
+    QTest::addRow("line removed") << "line removed" << true << QByteArray("noch eine\r\n");
+    QTest::addRow("list cleared, no trash") << "cleared" << false << QByteArray();
+}
+
+void TestNotesKeeping::linkedNotesKeepTheirText()
+{
+    // The notes linked into a synced folder: the link stays a link, the file it points to takes the
+    // new text, and what was removed is kept as a file of its own, never as a link.
+    QFETCH(QString, edit);
+    QFETCH(bool, trash);
+    QFETCH(QByteArray, saved);
+#ifdef Q_OS_UNIX
+    TempHome home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.dataPath()));
+    const auto restoreHome = qScopeGuard([&] { qputenv("HOME", oldHome); });
+    remember();
+    const QByteArray old = "alte Notiz\r\nnoch eine\r\n";
+    const QString synced = home.configPath() + QStringLiteral("/Sync/Notizen.txt");
+    writeFile(synced, old);
+    QVERIFY(QFile::link(synced, home.notesFile()));
+    if (!trash)
+        writeFile(home.dataPath() + QStringLiteral("/Trash"), "");
+    std::unique_ptr<MainWindow> window = openWindow();
+    if (edit == u"cleared") {
+        window->findChild<QPushButton *>(QStringLiteral("cmd_Löschen"))->click();
+    } else {
+        QTextCursor cursor(notesBox(*window)->document());
+        cursor.movePosition(QTextCursor::Start);
+        cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+    window->close();
+
+    QCOMPARE(QFileInfo(home.notesFile()).symLinkTarget(), synced);
+    QCOMPARE(fileBytes(synced), saved);
+    const QString aside = trash ? home.dataPath() + QStringLiteral("/Trash/files/Parlanto.txt")
+                                : home.notesFile() + QStringLiteral(".bak");
+    QVERIFY2(!QFileInfo(aside).isSymLink(), qPrintable(QFileInfo(aside).symLinkTarget()));
+    QCOMPARE(fileBytes(aside), old);
+#else
+    QSKIP("needs symbolic links");
+#endif
+}
+
+void TestNotesKeeping::utf8WithoutMarkStaysUtf8_data()
+{
+    // A file as Linux editors save it: UTF-8 without a mark. What the list adds, and the file after
+    // the close.
+    QTest::addColumn<QString>("added");
+    QTest::addColumn<QString>("other"); // what another program appends meanwhile, if anything
+    QTest::addColumn<QByteArray>("saved");
+    const QByteArray file = "Größe\nÄrger\n";
+    QTest::addRow("a line the code page holds") << "neu ü" << QString() << file + "neu ü";
+    QTest::addRow("a line it cannot hold") << "a → b" << QString() << file + "a → b";
+    QTest::addRow("through the merge") << "a → b"
+                                       << "printf 'fremd\\n' >> \"$1\"" << file + "fremd\na → b";
+}
+
+void TestNotesKeeping::utf8WithoutMarkStaysUtf8()
+{
+    QFETCH(QString, added);
+    QFETCH(QString, other);
+    QFETCH(QByteArray, saved);
+#ifdef Q_OS_WIN
+    if (!other.isEmpty())
+        QSKIP("The other program here is a POSIX shell.");
+#endif
+    TempHome home;
+    remember();
+    writeFile(home.notesFile(), "Größe\nÄrger\n");
+    std::unique_ptr<MainWindow> window = openWindow();
+    QCOMPARE(window->notes(), QStringLiteral("Größe\r\nÄrger\r\n"));
+    QTextCursor cursor(notesBox(*window)->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(added);
+    if (!other.isEmpty()) {
+        QCOMPARE(QProcess::execute(QStringLiteral("sh"),
+                     {QStringLiteral("-c"), other, QStringLiteral("sh"), home.notesFile()}),
+            0);
+    }
+    window->close();
+    QCOMPARE(fileBytes(home.notesFile()), saved);
+}
+
+void TestNotesKeeping::asideFailuresNameTheirCause_data()
+{
+    // Without a trash (a file in its place), the list cleared: the old notes go to the .bak, or,
+    // with a folder in that place, the close asks. What is said, as a pattern.
+    QTest::addColumn<bool>("folderAtBackup");
+    QTest::addColumn<QString>("said");
+    QTest::addRow("kept as .bak")
+        << false
+        << "^Kein Papierkorb für .*/Parlanto\\.txt \\(.*/Trash ist kein Ordner\\); die "
+           "letzte Fassung bleibt als .*/Parlanto\\.txt\\.bak erhalten\\.$";
+    QTest::addRow("folder at the .bak")
+        << true
+        << "^Die Notizen konnten nicht gespeichert werden: die letzte Fassung ließ sich "
+           "weder in den Papierkorb legen \\(.*/Trash ist kein Ordner\\) noch als "
+           ".*/Parlanto\\.txt\\.bak behalten \\(an der Stelle von .*/Parlanto\\.txt\\.bak "
+           "steht ein Ordner oder eine besondere Datei\\)\\.$";
+}
+
+void TestNotesKeeping::asideFailuresNameTheirCause()
+{
+    QFETCH(bool, folderAtBackup);
+    QFETCH(QString, said);
+    TempHome home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.dataPath()));
+    const auto restoreHome = qScopeGuard([&] { qputenv("HOME", oldHome); });
+    remember();
+    const QByteArray old = "alte Notiz\r\n";
+    writeFile(home.notesFile(), old);
+    writeFile(home.dataPath() + QStringLiteral("/Trash"), "");
+    if (folderAtBackup)
+        QVERIFY(QDir().mkpath(home.notesFile() + QStringLiteral(".bak")));
+    std::unique_ptr<MainWindow> window = openWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->findChild<QPushButton *>(QStringLiteral("cmd_Löschen"))->click();
+    const QRegularExpression pattern(said);
+    if (!folderAtBackup) {
+        QTest::ignoreMessage(QtInfoMsg, pattern);
+        QVERIFY(window->close());
+        QCOMPARE(fileBytes(home.notesFile() + QStringLiteral(".bak")), old);
+        return;
+    }
+    QString asked;
+    answerModal<QMessageBox>(
+        [&](QMessageBox *box) {
+            asked = box->text();
+            buttonWithText(box, QStringLiteral("Ohne Speichern beenden"))->click();
+        },
+        [&] { return window->close(); });
+    QVERIFY2(pattern.match(asked).hasMatch(), qPrintable(asked));
+    QCOMPARE(fileBytes(home.notesFile()), old);
+    QCOMPARE(QDir(home.dataPath()).entryList(QDir::Files),
+        (QStringList{QStringLiteral("Parlanto.txt"), QStringLiteral("Trash")}));
+}
+
+void TestNotesKeeping::notesNeverPassTheLimit()
+{
+    // A file of exactly the largest size read, and one line more in the list: the close says so
+    // instead of writing a file that the next start would refuse.
+    TempHome home;
+    remember();
+    QByteArray full;
+    const QByteArray line = QByteArray(78, 'x') + "\r\n";
+    while (full.size() + line.size() <= NotesFile::sizeLimit)
+        full += line;
+    full += QByteArray(NotesFile::sizeLimit - full.size(), 'y');
+    QCOMPARE(full.size(), NotesFile::sizeLimit);
+    writeFile(home.notesFile(), full);
+    std::unique_ptr<MainWindow> window = openWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(!notesBox(*window)->isReadOnly());
+    QTextCursor cursor(notesBox(*window)->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QStringLiteral("\neine Zeile mehr"));
+
+    QString asked;
+    const bool closed = answerModal<QMessageBox>(
+        [&](QMessageBox *box) {
+            asked = box->text();
+            buttonWithText(box, QStringLiteral("Ohne Speichern beenden"))->click();
+        },
+        [&] { return window->close(); });
+    QVERIFY(closed);
+    QCOMPARE(asked,
+        QStringLiteral(
+            "Die Notizen konnten nicht gespeichert werden: die Notizen wären größer als 512 KiB, und "
+            "eine so große Datei liest Parlanto beim nächsten Start nicht; kürzen Sie die Liste."));
+    QCOMPARE(fileBytes(home.notesFile()), full);
+    // Still read at the next start.
+    std::unique_ptr<MainWindow> next = openWindow();
+    QVERIFY(!notesBox(*next)->isReadOnly());
+    QCOMPARE(next->notes().size(), full.size());
 }
 
 QTEST_MAIN(TestNotesKeeping)

@@ -9,7 +9,9 @@
 
 #ifdef PARLANTO_X11_CLIPBOARD
 #include <QScopeGuard>
+#include <chrono>
 #include <cstdlib>
+#include <mutex>
 #include <poll.h>
 #include <thread>
 #include <xcb/xcb.h>
@@ -21,9 +23,26 @@ Q_LOGGING_CATEGORY(lcClipboard, "parlanto.clipboard", QtWarningMsg)
 
 #ifdef PARLANTO_X11_CLIPBOARD
 
-// How long another program may take to answer. The dialog does not wait for it; a later answer is
-// simply not offered.
+// How long another program may take to answer, and to hand over all of a text in parts. The
+// dialog does not wait for it; a later answer is simply not offered.
 constexpr int answerPatienceMs = 5000;
+constexpr std::chrono::milliseconds wholeReadLimit(10000);
+
+// One read of another program's clipboard at a time: a new one waits until the one before has
+// ended, which it does within moments once it is cancelled (its dialog closed, or a new one asked).
+std::mutex &readLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+// Until when a read may go on, and whether it was cancelled.
+struct ReadEnd {
+    std::chrono::steady_clock::time_point deadline;
+    const std::atomic<bool> &cancelled;
+
+    bool reached() const { return cancelled || std::chrono::steady_clock::now() >= deadline; }
+};
 
 enum class Peek { Text, TooLarge, NoText, NoAnswer };
 
@@ -43,10 +62,10 @@ xcb_atom_t atom(xcb_connection_t *connection, const char *name)
 
 // Waits for the next event of the given type on the connection, for at most the patience; false
 // when none came. Other events are dropped.
-bool waitFor(xcb_connection_t *connection, uint8_t type, xcb_generic_event_t **found)
+bool waitFor(xcb_connection_t *connection, uint8_t type, xcb_generic_event_t **found, const ReadEnd &end)
 {
     pollfd socket = {xcb_get_file_descriptor(connection), POLLIN, 0};
-    for (int waited = 0; waited < answerPatienceMs; waited += 50) {
+    for (int waited = 0; waited < answerPatienceMs && !end.reached(); waited += 50) {
         while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
             if ((event->response_type & ~0x80) == type) {
                 *found = event;
@@ -71,8 +90,10 @@ xcb_get_property_reply_t *takeProperty(xcb_connection_t *connection, xcb_window_
 
 // Asks the clipboard's owner for its text as UTF-8 into a property of a window of our own, on a
 // connection of its own, and keeps no more of it than the limit. A big text that comes in parts
-// (INCR) is taken to its end and dropped, so the owner is not left waiting in the middle.
-PeekResult peekX11()
+// (INCR) is taken to its end and dropped, so the owner is not left waiting in the middle; an owner
+// that never ends it is left when the read is cancelled or has taken too long, and the connection
+// with it.
+PeekResult peekX11(const ReadEnd &end)
 {
     int screenNumber = 0;
     xcb_connection_t *connection = xcb_connect(nullptr, &screenNumber);
@@ -97,7 +118,7 @@ PeekResult peekX11()
     xcb_flush(connection);
 
     xcb_generic_event_t *event = nullptr;
-    if (!waitFor(connection, XCB_SELECTION_NOTIFY, &event))
+    if (!waitFor(connection, XCB_SELECTION_NOTIFY, &event, end))
         return {Peek::NoAnswer, {}};
     const xcb_atom_t answered = reinterpret_cast<xcb_selection_notify_event_t *>(event)->property;
     std::free(event);
@@ -119,7 +140,7 @@ PeekResult peekX11()
     qint64 total = 0;
     result.bytes.clear();
     for (;;) {
-        if (!waitFor(connection, XCB_PROPERTY_NOTIFY, &event))
+        if (!waitFor(connection, XCB_PROPERTY_NOTIFY, &event, end))
             return {Peek::NoAnswer, {}};
         const auto *change = reinterpret_cast<xcb_property_notify_event_t *>(event);
         const bool newValue = change->atom == property && change->state == XCB_PROPERTY_NEW_VALUE;
@@ -148,14 +169,16 @@ PeekResult peekX11()
 ClipboardOffer::ClipboardOffer(QObject *parent)
     : QObject(parent)
     , m_alive(std::make_shared<bool>(true))
+    , m_cancelled(std::make_shared<std::atomic<bool>>(false))
 {
 }
 
 ClipboardOffer::~ClipboardOffer()
 {
-    // A look at another program's clipboard that is still going finishes on its own; what it
+    // A look at another program's clipboard that is still going ends within moments; what it
     // finds is not offered any more.
     *m_alive = false;
+    *m_cancelled = true;
 }
 
 void ClipboardOffer::offer(const QString &text)
@@ -173,8 +196,16 @@ void ClipboardOffer::start()
     QClipboard *clipboard = QGuiApplication::clipboard();
 #ifdef PARLANTO_X11_CLIPBOARD
     if (QGuiApplication::platformName() == QLatin1String("xcb") && !clipboard->ownsClipboard()) {
-        std::thread([this, alive = m_alive] {
-            const PeekResult peek = peekX11();
+        // A read that an earlier offer left going gives way to this one.
+        static std::weak_ptr<std::atomic<bool>> going;
+        if (const std::shared_ptr<std::atomic<bool>> earlier = going.lock())
+            *earlier = true;
+        going = m_cancelled;
+        std::thread([this, alive = m_alive, cancelled = m_cancelled] {
+            const std::lock_guard<std::mutex> one(readLock());
+            const PeekResult peek = *cancelled
+                ? PeekResult{Peek::NoAnswer, {}}
+                : peekX11({std::chrono::steady_clock::now() + wholeReadLimit, *cancelled});
             // m_alive is read and written on the main thread only.
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
