@@ -2,6 +2,7 @@
 #include "ReaderFixtures.h"
 #include "gen/Generator.h"
 #include "gen/LineContinuation.h"
+#include "gen/VbText.h"
 #include "gen/Windows1252.h"
 
 #include <QRegularExpression>
