@@ -20,6 +20,27 @@ public:
         Further, // statements after all that
     };
 
+    // Every sentence this class can say, as its text before the lines: one member and one text
+    // each, and in tests/gen/tst_leftout.cpp an input that makes the reader say it. Comments stays
+    // last, as noticeCount counts from it.
+    enum class Notice {
+        AfterThen,
+        Evaluation,
+        InEvaluation,
+        Further,
+        SelectCase, // %1 the function
+        Variable, // %1 the variable
+        UntypedVariable, // %1 the variable
+        DeclaredType, // %1 the type
+        LineBreak, // %1 what was written, %2 the separator
+        LineFeedAlone, // %1 what was written, %2 the separator
+        Comment,
+        Comments,
+    };
+    static constexpr int noticeCount = int(Notice::Comments) + 1;
+    // The notice's sentence with its placeholders.
+    static QString text(Notice notice);
+
     explicit LeftOut(QStringView code);
 
     // The part from the offset `from` to the one before `to`.
