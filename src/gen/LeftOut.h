@@ -21,8 +21,8 @@ public:
     };
 
     // Every sentence this class can say, as its text before the lines: one member and one text
-    // each, and in tests/gen/tst_leftout.cpp an input that makes the reader say it. Comments stays
-    // last, as noticeCount counts from it.
+    // each, and in gen/codereader (everyNoticeIsSaid) an input that makes the reader say it. The
+    // members count from 0 without gaps, so the test reaches each until text() gives nothing.
     enum class Notice {
         AfterThen,
         Evaluation,
@@ -37,8 +37,7 @@ public:
         Comment,
         Comments,
     };
-    static constexpr int noticeCount = int(Notice::Comments) + 1;
-    // The notice's sentence with its placeholders.
+    // The notice's sentence with its placeholders; nothing past the last member.
     static QString text(Notice notice);
 
     explicit LeftOut(QStringView code);

@@ -649,7 +649,7 @@ void TestCodeReader::everyNoticeIsSaid_data()
     };
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("sentence");
-    for (int n = 0; n < LeftOut::noticeCount; ++n) {
+    for (int n = 0; !LeftOut::text(Notice(n)).isEmpty(); ++n) {
         const auto notice = Notice(n);
         const auto *input = std::find_if(
             std::begin(inputs), std::end(inputs), [notice](const auto &i) { return i.first == notice; });
