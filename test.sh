@@ -4,6 +4,4 @@
 source "$(dirname "$0")/tools/common.sh"
 install_missing
 build
-export QT_QPA_PLATFORM=offscreen
-cd build
-ctest --output-on-failure -j2 --timeout 300
+ctest --preset dev

@@ -22,13 +22,15 @@ install_missing() {
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
   echo "Installing: ${missing[*]}"
   $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # sudo resets the environment, so the variable goes through env on its far side.
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# build [target...]: configures once, then builds the named targets (everything when none).
+# build [target...]: configures once, then builds the named targets (everything when none), both
+# through the dev preset; a compiler launcher such as ccache is taken from CMAKE_CXX_COMPILER_LAUNCHER.
 build() {
   cmake --preset dev >/dev/null
   local targets=()
   for t in "$@"; do targets+=(--target "$t"); done
-  cmake --build build -j2 "${targets[@]}"
+  cmake --build --preset dev "${targets[@]}"
 }

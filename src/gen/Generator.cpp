@@ -8,7 +8,6 @@
 
 #include <QStringBuilder>
 #include <algorithm>
-#include <cstring>
 #include <iterator>
 
 namespace {
@@ -375,45 +374,6 @@ QString lineBreakSeparator(int comboEnterIndex)
 {
     const bool listed = comboEnterIndex >= 0 && comboEnterIndex < int(std::size(Vb::lineBreakSeparators));
     return Vb::lineBreakSeparators[listed ? comboEnterIndex : Vb::chr13Separator].toString();
-}
-
-QString convertLineBreaks(const QString &prompt, const QString &separator)
-{
-    const qsizetype crCount = prompt.count(u'\r');
-    if (crCount == 0)
-        return prompt;
-
-    // Every CR grows the text by at most the separator less the CR itself; the surplus is cut
-    // off at the end, without moving the text. Line breaks come close together, so the separator
-    // is copied as one block of fixed size from a padded buffer (the three separators fit),
-    // which the compiler turns into a few moves; the spare room at the end takes the padding.
-    constexpr qsizetype blockSize = 16;
-    const bool fixedBlock = separator.size() <= blockSize;
-    QChar block[blockSize] = {};
-    if (fixedBlock)
-        std::copy(separator.begin(), separator.end(), block);
-
-    QString converted(prompt.size() + crCount * (separator.size() - 1) + blockSize, Qt::Uninitialized);
-    QChar *out = converted.data();
-    const QChar *in = prompt.constBegin();
-    const QChar *const end = prompt.constEnd();
-    while (in != end) {
-        if (*in != u'\r') {
-            *out++ = *in++;
-            continue;
-        }
-        if (fixedBlock) {
-            std::memcpy(static_cast<void *>(out), block, sizeof block);
-            out += separator.size();
-        } else {
-            out = std::copy(separator.begin(), separator.end(), out);
-        }
-        // The character after the CR goes with it, whatever it is (normally the LF of CR LF). A CR
-        // at the very end has nothing after it and becomes the separator alone.
-        in += (end - in >= 2) ? 2 : 1;
-    }
-    converted.resize(out - converted.constData());
-    return converted;
 }
 
 int flagValue(const BoxSettings &settings)

@@ -22,10 +22,6 @@ GeneratedCode generateCode(const BoxSettings &settings);
 // The separator that replaces one line break of the prompt, chosen by Combo_Enter's list index.
 QString lineBreakSeparator(int comboEnterIndex);
 
-// The prompt with each CR, and the one character after it, replaced by the separator. One pass,
-// linear in the prompt's length.
-QString convertLineBreaks(const QString &prompt, const QString &separator);
-
 // The flag number of the MsgBox: button set, icon, help button, default button, right-to-left
 // reading and right alignment added up.
 int flagValue(const BoxSettings &settings);

@@ -24,6 +24,39 @@ QString lineList(std::vector<int> lines)
 
 } // namespace
 
+QString LeftOut::text(Notice notice)
+{
+    switch (notice) {
+    case Notice::AfterThen:
+        return tr("Was nach Then folgt, wurde nicht übernommen.");
+    case Notice::Evaluation:
+        return tr("Die Auswertung wurde nicht übernommen; das Formular schreibt ihr Gerüst neu.");
+    case Notice::InEvaluation:
+        return tr("Was in der Auswertung steht, wurde nicht übernommen.");
+    case Notice::Further:
+        return tr("Die weiteren Anweisungen wurden nicht übernommen.");
+    case Notice::SelectCase:
+        return tr("Von Select Case wurde nur der Aufruf von %1 übernommen.");
+    case Notice::Procedure:
+        return tr("Die Prozedur %1 wurde nicht übernommen, nur die Anweisung in ihr.");
+    case Notice::UntypedVariable:
+        return tr("Die Variable %1 hat keinen Typ; das Formular schreibt %2.");
+    case Notice::DeclaredType:
+        return tr("Der Typ %1 wurde nicht übernommen; das Formular schreibt %2.");
+    case Notice::LineBreak:
+        return tr("%1 wird nun als %2 geschrieben.");
+    case Notice::LineFeedAlone:
+        return tr("%1 ist ein Zeilenvorschub allein; er wird nun als Zeilenumbruch %2 geschrieben.");
+    case Notice::Comment:
+        return tr("Der Kommentar wurde nicht übernommen.");
+    case Notice::Comments:
+        return tr("Die Kommentare wurden nicht übernommen.");
+    case Notice::StandardFlag:
+        return tr("%1 ist der Standard und wird nicht geschrieben.");
+    }
+    return QString();
+}
+
 LeftOut::LeftOut(QStringView code)
     : m_code(code)
 {
@@ -59,53 +92,47 @@ void LeftOut::add(Part part, qsizetype from, qsizetype to)
 {
     switch (part) {
     case Part::AfterThen:
-        note(tr("Was nach Then folgt, wurde nicht übernommen."), from, to);
+        note(text(Notice::AfterThen), from, to);
         break;
     case Part::Evaluation:
-        note(tr("Die Auswertung wurde nicht übernommen; das Formular schreibt ihr Gerüst neu."), from, to);
+        note(text(Notice::Evaluation), from, to);
         break;
     case Part::InEvaluation:
-        note(tr("Was in der Auswertung steht, wurde nicht übernommen."), from, to);
+        note(text(Notice::InEvaluation), from, to);
         break;
     case Part::Further:
-        note(tr("Die weiteren Anweisungen wurden nicht übernommen."), from, to);
+        note(text(Notice::Further), from, to);
         break;
     }
 }
 
 void LeftOut::selectCase(qsizetype from, qsizetype to, QStringView function)
 {
-    note(tr("Von Select Case wurde nur der Aufruf von %1 übernommen.").arg(function), from, to);
+    note(text(Notice::SelectCase).arg(function), from, to);
 }
 
 void LeftOut::procedure(qsizetype from, qsizetype to, const QString &name)
 {
-    note(tr("Die Prozedur %1 wurde nicht übernommen, nur die Anweisung in ihr.").arg(name), from, to);
+    note(text(Notice::Procedure).arg(name), from, to);
 }
 
 void LeftOut::declaredType(
     qsizetype from, qsizetype to, QStringView variable, QStringView type, QStringView written)
 {
     if (type.isEmpty())
-        note(
-            tr("Die Variable %1 hat keinen Typ; das Formular schreibt %2.").arg(variable, written), from, to);
+        note(text(Notice::UntypedVariable).arg(variable, written), from, to);
     else
-        note(tr("Der Typ %1 wurde nicht übernommen; das Formular schreibt %2.").arg(type, written), from, to);
+        note(text(Notice::DeclaredType).arg(type, written), from, to);
 }
 
 void LeftOut::lineBreak(qsizetype at, const QString &written, QStringView separator, bool lineFeedAlone)
 {
-    if (lineFeedAlone)
-        note(tr("%1 ist ein Zeilenvorschub allein; er wird nun als Zeilenumbruch %2 geschrieben.")
-                 .arg(written, separator),
-            at, at);
-    else
-        note(tr("%1 wird nun als %2 geschrieben.").arg(written, separator), at, at);
+    note(text(lineFeedAlone ? Notice::LineFeedAlone : Notice::LineBreak).arg(written, separator), at, at);
 }
 
 void LeftOut::standardFlag(qsizetype at, QStringView name)
 {
-    note(tr("%1 ist der Standard und wird nicht geschrieben.").arg(name), at, at);
+    note(text(Notice::StandardFlag).arg(name), at, at);
 }
 
 void LeftOut::comment(qsizetype at)
@@ -117,9 +144,8 @@ QStringList LeftOut::sentences() const
 {
     std::vector<Note> notes = m_notes;
     if (!m_commentLines.empty()) {
-        notes.push_back({m_commentLines.size() == 1 ? tr("Der Kommentar wurde nicht übernommen.")
-                                                    : tr("Die Kommentare wurden nicht übernommen."),
-            m_commentLines});
+        notes.push_back(
+            {text(m_commentLines.size() == 1 ? Notice::Comment : Notice::Comments), m_commentLines});
     }
     std::stable_sort(notes.begin(), notes.end(), [](const Note &a, const Note &b) {
         return *std::min_element(a.lines.begin(), a.lines.end())

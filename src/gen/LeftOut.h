@@ -20,6 +20,27 @@ public:
         Further, // statements after all that
     };
 
+    // Every sentence this class can say, as its text before the lines: one member and one text
+    // each, and in gen/codereader (everyNoticeIsSaid) an input that makes the reader say it. The
+    // members count from 0 without gaps, so the test reaches each until text() gives nothing.
+    enum class Notice {
+        AfterThen,
+        Evaluation,
+        InEvaluation,
+        Further,
+        SelectCase, // %1 the function
+        Procedure, // %1 the procedure's name
+        UntypedVariable, // %1 the variable, %2 the type the form writes
+        DeclaredType, // %1 the type, %2 the type the form writes
+        LineBreak, // %1 what was written, %2 the separator
+        LineFeedAlone, // %1 what was written, %2 the separator
+        Comment,
+        Comments,
+        StandardFlag, // %1 the flag's constant
+    };
+    // The notice's sentence with its placeholders; nothing past the last member.
+    static QString text(Notice notice);
+
     explicit LeftOut(QStringView code);
 
     // The part from the offset `from` to the one before `to`.

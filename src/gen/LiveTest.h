@@ -29,7 +29,7 @@ std::variant<MsgBoxCall, VbError> msgBoxTestCall(const BoxSettings &settings);
 std::variant<InputBoxCall, VbError> inputBoxTestCall(
     const BoxSettings &settings, const QDateTime &now, const QLocale &locale);
 
-// The default value alone, for each of the eleven kinds of Option_Default.
+// The default value alone, for each kind of Option_Default.
 QString inputBoxDefaultValue(const BoxSettings &settings, const QDateTime &now, const QLocale &locale);
 
 // The error box shown at the end of a run with a pending error: "Error ID:13" and so on.

@@ -1,10 +1,10 @@
 #include "VbText.h"
 
-#include "Generator.h"
 #include "Windows1252.h"
 
 #include <QStringBuilder>
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -116,6 +116,45 @@ QString textExpression(QStringView text)
     QString code;
     appendTextExpression(code, text);
     return code;
+}
+
+QString convertLineBreaks(const QString &prompt, const QString &separator)
+{
+    const qsizetype crCount = prompt.count(u'\r');
+    if (crCount == 0)
+        return prompt;
+
+    // Every CR grows the text by at most the separator less the CR itself; the surplus is cut
+    // off at the end, without moving the text. Line breaks come close together, so the separator
+    // is copied as one block of fixed size from a padded buffer (the three separators fit),
+    // which the compiler turns into a few moves; the spare room at the end takes the padding.
+    constexpr qsizetype blockSize = 16;
+    const bool fixedBlock = separator.size() <= blockSize;
+    QChar block[blockSize] = {};
+    if (fixedBlock)
+        std::copy(separator.begin(), separator.end(), block);
+
+    QString converted(prompt.size() + crCount * (separator.size() - 1) + blockSize, Qt::Uninitialized);
+    QChar *out = converted.data();
+    const QChar *in = prompt.constBegin();
+    const QChar *const end = prompt.constEnd();
+    while (in != end) {
+        if (*in != u'\r') {
+            *out++ = *in++;
+            continue;
+        }
+        if (fixedBlock) {
+            std::memcpy(static_cast<void *>(out), block, sizeof block);
+            out += separator.size();
+        } else {
+            out = std::copy(separator.begin(), separator.end(), out);
+        }
+        // The character after the CR goes with it, whatever it is (normally the LF of CR LF). A CR
+        // at the very end has nothing after it and becomes the separator alone.
+        in += (end - in >= 2) ? 2 : 1;
+    }
+    converted.resize(out - converted.constData());
+    return converted;
 }
 
 QString promptExpression(const QString &prompt, const QString &separator)

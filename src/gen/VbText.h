@@ -24,6 +24,10 @@ bool fitsLiteral(QStringView text);
 void appendTextExpression(QString &code, QStringView text);
 QString textExpression(QStringView text);
 
+// The prompt with each CR, and the one character after it, replaced by the separator. One pass,
+// linear in the prompt's length.
+QString convertLineBreaks(const QString &prompt, const QString &separator);
+
 // The expression for the prompt with each line break (a CR and the character after it) written as
 // the separator of Combo_Enter, which closes a literal and opens the next one.
 QString promptExpression(const QString &prompt, const QString &separator);

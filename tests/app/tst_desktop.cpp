@@ -27,7 +27,8 @@ QString mainWindow(const XServer &x, ProgramRun &run)
 {
     const QString window = x.run(QStringLiteral("xdotool"),
         {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-            QStringLiteral("--pid"), QString::number(run.pid())});
+            QStringLiteral("--pid"), QString::number(run.pid())},
+        [&run] { return run.ended(); });
     return window.section(u'\n', 0, 0);
 }
 
@@ -64,7 +65,9 @@ void TestDesktop::signalWhileAskingAboutNotes()
     x.run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
     x.run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+F4")});
     // The question "Die Notizen konnten nicht gespeichert werden: …" is up beside the window.
-    QTRY_VERIFY2_WITH_TIMEOUT(visibleWindows(x, run) >= 2, qPrintable(run.state()), ProgramRun::patience);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        run.ended() || visibleWindows(x, run) >= 2, qPrintable(run.state()), ProgramRun::patience);
+    QVERIFY2(visibleWindows(x, run) >= 2, qPrintable(run.state()));
 
     QVERIFY2(run.terminate(), qPrintable(run.state()));
     QVERIFY2(run.errors().contains(QStringLiteral("Die Notizen konnten nicht gespeichert werden: ")),

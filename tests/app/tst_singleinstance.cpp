@@ -184,7 +184,8 @@ void TestSingleInstance::copyInOneCloseBoth()
     ProgramRun first(env);
     const QString window = x.run(QStringLiteral("xdotool"),
         {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-            QStringLiteral("--pid"), QString::number(first.pid())});
+            QStringLiteral("--pid"), QString::number(first.pid())},
+        [&first] { return first.ended(); });
     QVERIFY2(!window.isEmpty() && window != QStringLiteral("<failed>"), qPrintable(first.state()));
     x.run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
     x.run(QStringLiteral("xdotool"),

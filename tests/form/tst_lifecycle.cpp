@@ -1,7 +1,11 @@
 #include "FakeWindow.h"
+#include "FormFixtures.h"
+#include "KeyCoverage.h"
+#include "PutForm.h"
 #include "StoredSettings.h"
 #include "TempHome.h"
 #include "TestFiles.h"
+#include "form/FormSteps.h"
 #include "form/Lifecycle.h"
 #include "form/TitleHistory.h"
 #include "store/NotesFile.h"
@@ -215,6 +219,8 @@ private slots:
     void resetWhileRememberedThenClose();
     void resetLeavesBedingungDisabled_data();
     void resetLeavesBedingungDisabled();
+    void resetAndFixedPathSetAllButTheKept();
+    void rememberedValuesCoverEveryKey();
     void notesFollowCheckMemory_data();
     void notesFollowCheckMemory();
     void damagedSettingsKeepNotes_data();
@@ -531,6 +537,46 @@ void TestLifecycle::resetLeavesBedingungDisabled()
     // leaves the box disabled, since the condition is off by then.
     QVERIFY(!window.bedinungEnabled());
     QVERIFY(!window.conditionEnabled());
+}
+
+// Reset and the fixed path of an unremembered start each write their values out step by step; a
+// control that neither names is one of the few they leave alone on purpose, or it was forgotten.
+void TestLifecycle::resetAndFixedPathSetAllButTheKept()
+{
+    TempHome home;
+    SettingsStore store;
+    // Unlike a new window, and unlike what reset and the fixed path set.
+    BoxSettings changed = contrastingForm();
+    changed.Option_Norm = 4;
+    changed.Combo_Enter = 2;
+    {
+        FakeWindow window(store);
+        Lifecycle::startUp(store, window, window.notesKeeper());
+        putForm(window, changed);
+        Lifecycle::reset(store, window);
+        // The code form, the default kind and the help texts stay as the user set them.
+        QCOMPARE(unchangedFields(changed, FormSteps::snapshot(window)),
+            (QStringList{"Option_Default", "txt_Context", "txt_Helpfile", "MsgBox_Codelaenge"}));
+    }
+    {
+        // The fixed path runs on a start without remembered settings, over a window that holds
+        // other values already.
+        FakeWindow window(store);
+        putForm(window, changed);
+        Lifecycle::startUp(store, window, window.notesKeeper());
+        // These keep the values of a window just created, which the fixed path does not set again.
+        QCOMPARE(unchangedFields(changed, FormSteps::snapshot(window)),
+            (QStringList{"txt_Dim", "Check_vbMsgBoxRight", "Check_RightToLeft", "Check_Komplett",
+                "Check_SelectCase", "Option_Default", "txt_Context", "txt_Helpfile", "Check_InputVariable"}));
+    }
+}
+
+void TestLifecycle::rememberedValuesCoverEveryKey()
+{
+    QStringList names;
+    for (const auto &[key, text] : rememberedValues())
+        names.append(key);
+    QCOMPARE(keysLeftOut(names), QStringList());
 }
 
 void TestLifecycle::notesFollowCheckMemory_data()

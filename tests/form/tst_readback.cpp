@@ -23,6 +23,7 @@ private slots:
     void takesTheStatement();
     void conditionControlsFollow_data();
     void conditionControlsFollow();
+    void contrastingFormReachesEveryField();
 
 private:
     std::unique_ptr<TempHome> m_home;
@@ -55,6 +56,16 @@ QByteArray failure(const std::variant<StatementRead, ReadError> &result)
 }
 
 } // namespace
+
+// The fixture the read-back tests start from differs from a new window in every field, and putting
+// it into the window sets each of them.
+void TestReadBack::contrastingFormReachesEveryField()
+{
+    QCOMPARE(unchangedFields(BoxSettings(), contrastingForm()), QStringList());
+    SettingsStore store;
+    const auto window = startedWindow(store, true);
+    QCOMPARE(differences(formOf(*window), contrastingForm()), QStringList());
+}
 
 void TestReadBack::init()
 {

@@ -1,5 +1,6 @@
 #include "GenFixtures.h"
 #include "gen/Generator.h"
+#include "gen/VbConstants.h"
 
 #include <QTest>
 
@@ -159,7 +160,7 @@ void TestAnswerForms::inputVariableLikePlainStatement_data()
 {
     QTest::addColumn<BoxSettings>("settings");
     const QString positions[][2] = {{"", ""}, {"1000", ""}, {"", "2000"}, {"1000", "2000"}};
-    for (int kind = 0; kind <= 10; ++kind) {
+    for (int kind = 0; kind < int(std::size(Vb::defaultArguments)); ++kind) {
         for (const auto &position : positions) {
             for (int noTitle = 0; noTitle <= 1; ++noTitle) {
                 QTest::addRow("kind %d, x '%s', y '%s'%s", kind, qPrintable(position[0]),
@@ -193,7 +194,7 @@ void TestAnswerForms::switchesWithoutEffect_data()
 {
     QTest::addColumn<BoxSettings>("settings");
     QTest::addColumn<int>("which"); // 0 Check_SelectCase, 1 Check_InputVariable
-    for (int button = 0; button <= 5; ++button) {
+    for (int button = 0; button < int(std::size(Vb::buttonSets)); ++button) {
         QTest::addRow("Select Case without kompl., buttons %d", button) << changed(
             selectCaseBase(button), [](BoxSettings &s) {
                 s.Check_Komplett = 0;

@@ -1,7 +1,13 @@
 #include "GenFixtures.h"
 #include "ReaderFixtures.h"
+#include "gen/LeftOut.h"
+#include "gen/VbConstants.h"
 
+#include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
+#include <iterator>
+#include <utility>
 
 // Reading code back into the form: every form Parlanto writes reads back to itself, hand-written
 // variants read back to their canonical form, and the fields a statement does not use keep their
@@ -23,6 +29,8 @@ private slots:
     void notes();
     void answerCode_data();
     void answerCode();
+    void everyNoticeIsSaid_data();
+    void everyNoticeIsSaid();
 };
 
 void TestCodeReader::writtenForms_data()
@@ -103,7 +111,7 @@ void TestCodeReader::generatedForms_data()
 
     for (const bool stringCode : {true, false}) {
         const char *form = stringCode ? "string" : "numeric";
-        for (int button = 0; button < 6; ++button) {
+        for (int button = 0; button < int(std::size(Vb::buttonSets)); ++button) {
             for (const int ifThen : {0, 1}) {
                 QTest::addRow("MsgBox %s buttons %d if %d", form, button, ifThen)
                     << changed(msgBox, [=](BoxSettings &s) {
@@ -140,8 +148,8 @@ void TestCodeReader::generatedForms_data()
             << changed(msgBox, [=](BoxSettings &s) { s.Combo_Enter = separator; });
     }
     for (const auto &[name, base] : {std::pair{"MsgBox", msgBox}, std::pair{"InputBox", inputBox}}) {
-        for (int op = 0; op < 6; ++op) {
-            for (int norm = 0; norm < 8; ++norm) {
+        for (int op = 0; op < int(std::size(Vb::operators)); ++op) {
+            for (int norm = 0; norm < int(std::size(Vb::comparedConstants)); ++norm) {
                 QTest::addRow("%s operator %d compared value %d", name, op, norm)
                     << changed(base, [=](BoxSettings &s) {
                            s.Check_IfThen = 1;
@@ -152,7 +160,7 @@ void TestCodeReader::generatedForms_data()
             }
         }
     }
-    for (int kind = 0; kind < 11; ++kind) {
+    for (int kind = 0; kind < int(std::size(Vb::defaultArguments)); ++kind) {
         for (const int ifThen : {0, 1}) {
             for (int positions = 0; positions < 4; ++positions) {
                 QTest::addRow("InputBox default %d if %d positions %d", kind, ifThen, positions)
@@ -395,6 +403,7 @@ void TestCodeReader::fieldsSetAndKept_data()
                                           s.MsgBox_Codelaenge = true;
                                           s.Check_IfThen = 1;
                                           s.Check_Komplett = 1;
+                                          s.Check_SelectCase = 0;
                                           s.txt_Dim = QStringLiteral("Antwort");
                                       });
     QTest::newRow("InputBox statement")
@@ -407,6 +416,7 @@ void TestCodeReader::fieldsSetAndKept_data()
                s.txt_XPos = QStringLiteral("100");
                s.txt_YPos.clear();
                s.Check_IfThen = 0;
+               s.Check_InputVariable = 0;
            });
     QTest::newRow("InputBox without default") << vb(R"(InputBox "a")") << changed(before, [](BoxSettings &s) {
         s.SSTab = 1;
@@ -416,6 +426,7 @@ void TestCodeReader::fieldsSetAndKept_data()
         s.txt_XPos.clear();
         s.txt_YPos.clear();
         s.Check_IfThen = 0;
+        s.Check_InputVariable = 0;
     });
     QTest::newRow("InputBox If form")
         << vb(R"(If InputBox("a", , "v", , 5) = vbYes Then)") << changed(before, [](BoxSettings &s) {
@@ -428,6 +439,7 @@ void TestCodeReader::fieldsSetAndKept_data()
                s.Check_IfThen = 1;
                s.Option_InputBoxBedingung = 0;
                s.Option_Norm = 0;
+               s.Check_InputVariable = 0;
            });
 }
 
@@ -726,6 +738,59 @@ void TestCodeReader::notes()
     if (const auto *error = std::get_if<ReadError>(&read))
         QFAIL(qPrintable(error->text()));
     QCOMPARE(std::get<StatementRead>(read).notes, notes);
+}
+
+void TestCodeReader::everyNoticeIsSaid_data()
+{
+    using Notice = LeftOut::Notice;
+    // One input for each notice that the reader says for it; a notice without an input, or one the
+    // reader never says, fails its row.
+    const std::pair<Notice, const char *> inputs[] = {
+        {Notice::AfterThen, R"(If MsgBox("a") = vbNo Then Exit Sub)"},
+        {Notice::Evaluation, "Ergebnis = MsgBox(\"a\", vbYesNo)\r\nIf Ergebnis = vbYes Then\r\nEnd If"},
+        {Notice::InEvaluation,
+            "Ergebnis = MsgBox(\"a\", vbYesNo)\r\nIf Ergebnis = vbYes Then\r\n  Beep\r\nEnd If"},
+        {Notice::Further, "If MsgBox(\"a\") = vbNo Then\r\nEnd If\r\nBeep"},
+        {Notice::SelectCase, "Select Case InputBox(\"a\")"},
+        {Notice::Procedure, "Sub Frage()\r\nMsgBox \"a\"\r\nEnd Sub"},
+        {Notice::UntypedVariable, "Dim Antwort\r\nAntwort = MsgBox(\"a\", vbYesNo)"},
+        {Notice::DeclaredType, "Dim x As Long\r\nx = MsgBox(\"a\", vbYesNo)"},
+        {Notice::LineBreak, R"(MsgBox "a" & vbNewLine & "b")"},
+        {Notice::LineFeedAlone, R"(MsgBox "a" & vbLf & "b")"},
+        {Notice::Comment, "MsgBox \"a\" ' Gruß"},
+        {Notice::Comments, "' Frage\r\nMsgBox \"a\" ' Gruß"},
+        {Notice::StandardFlag, R"(MsgBox "a", vbOKOnly + vbApplicationModal)"},
+    };
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("sentence");
+    for (int n = 0; !LeftOut::text(Notice(n)).isEmpty(); ++n) {
+        const auto notice = Notice(n);
+        const auto *input = std::find_if(
+            std::begin(inputs), std::end(inputs), [notice](const auto &i) { return i.first == notice; });
+        QTest::addRow("notice %d", n)
+            << (input == std::end(inputs) ? QString() : vb(input->second)) << LeftOut::text(notice);
+    }
+}
+
+// Each sentence of LeftOut comes out of the reader for some input.
+void TestCodeReader::everyNoticeIsSaid()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, sentence);
+    QVERIFY2(!code.isEmpty(), qPrintable(QStringLiteral("no input says: ") + sentence));
+    const auto read = readCode(code);
+    if (const auto *error = std::get_if<ReadError>(&read))
+        QFAIL(qPrintable(error->text()));
+    // The placeholders stand for any text; the lines come first.
+    QStringList pieces = sentence.split(QRegularExpression(QStringLiteral("%\\d")));
+    for (QString &piece : pieces)
+        piece = QRegularExpression::escape(piece);
+    const QRegularExpression said(
+        QStringLiteral("^Zeilen? [0-9–, ]+: ") + pieces.join(QStringLiteral(".+")) + u'$');
+    const QStringList notes = std::get<StatementRead>(read).notes;
+    QVERIFY2(std::any_of(notes.begin(), notes.end(),
+                 [&said](const QString &note) { return said.match(note).hasMatch(); }),
+        qPrintable(notes.join(u'|')));
 }
 
 QTEST_GUILESS_MAIN(TestCodeReader)

@@ -1,4 +1,5 @@
 #include "gen/Generator.h"
+#include "gen/VbText.h"
 
 #include <QTest>
 

@@ -3,6 +3,7 @@
 #include "gen/BoxTexts.h"
 #include "gen/CodeReader.h"
 #include "gen/Generator.h"
+#include "gen/VbConstants.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -41,12 +42,12 @@ public:
         s.Text_Titel = text(pick(8) == 0 ? BoxTexts::titleLimit : 30, false);
         s.Text_MSGBOX = text(pick(6) == 0 ? 1024 : 60, true);
         s.Combo_Enter = pick(4) - 1;
-        s.Option_Button = pick(6);
-        s.Option_Symbol = pick(5) * 16;
+        s.Option_Button = pick(int(std::size(Vb::buttonSets)));
+        s.Option_Symbol = pick(int(std::size(Vb::icons)) + 1) * 16; // member 0 has no icon
         s.Check_Help = checkState();
         s.txt_Helpfile = pick(5) == 0 ? QStringLiteral("  ") : text(20, false);
         s.txt_Context = digits();
-        s.Option_Standartfläche = pick(4) * 256;
+        s.Option_Standartfläche = pick(int(std::size(Vb::defaultButtons)) + 1) * 256;
         s.Check_RightToLeft = checkState();
         s.Check_vbMsgBoxRight = checkState();
         s.Check_IfThen = checkState();
@@ -55,11 +56,15 @@ public:
         // then lacks its operator or value, which VB rejects and the reader refuses. Only the
         // code that does not use them may have none.
         const bool usesComparison = isSet(s.Check_IfThen) && !(s.SSTab == 0 && isSet(s.Check_Komplett));
-        s.Option_InputBoxBedingung = usesComparison || pick(3) ? std::optional<int>(pick(6)) : std::nullopt;
-        s.Option_Norm = usesComparison || pick(3) ? std::optional<int>(pick(8)) : std::nullopt;
+        s.Option_InputBoxBedingung = usesComparison || pick(3)
+            ? std::optional<int>(pick(int(std::size(Vb::operators))))
+            : std::nullopt;
+        s.Option_Norm = usesComparison || pick(3)
+            ? std::optional<int>(pick(int(std::size(Vb::comparedConstants))))
+            : std::nullopt;
         s.Text_Bedinung = text(20, false);
         s.MsgBox_Codelaenge = pick(2) == 0;
-        s.Option_Default = pick(11);
+        s.Option_Default = pick(int(std::size(Vb::defaultArguments)));
         s.Text_Vorgabe = text(20, false);
         s.txt_XPos = digits();
         s.txt_YPos = digits();
@@ -183,7 +188,7 @@ void TestReaderRoundTrip::randomForms()
 void TestReaderRoundTrip::answerForms_data()
 {
     QTest::addColumn<BoxSettings>("form");
-    for (int button = 0; button <= 5; ++button) {
+    for (int button = 0; button < int(std::size(Vb::buttonSets)); ++button) {
         for (int selectCase = 0; selectCase <= 1; ++selectCase) {
             for (int stringCode = 0; stringCode <= 1; ++stringCode) {
                 QTest::addRow("buttons %d, %s, %s", button, selectCase ? "Select Case" : "If block",
@@ -200,7 +205,7 @@ void TestReaderRoundTrip::answerForms_data()
         }
     }
     const QString positions[][2] = {{"", ""}, {"1000", ""}, {"", "2000"}, {"1000", "2000"}};
-    for (int kind = 0; kind <= 10; ++kind) {
+    for (int kind = 0; kind < int(std::size(Vb::defaultArguments)); ++kind) {
         for (const auto &position : positions) {
             for (int variable = 0; variable <= 1; ++variable) {
                 QTest::addRow("default kind %d, x '%s', y '%s', %s", kind, qPrintable(position[0]),

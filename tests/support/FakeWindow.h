@@ -2,10 +2,12 @@
 
 #include "ControlState.h"
 #include "form/ControlReactions.h"
+#include "form/Enabling.h"
 #include "form/NotesKeeper.h"
 #include "form/TitleHistory.h"
 #include "form/WindowControls.h"
 #include "gen/BoxSettings.h"
+#include "gen/VbConstants.h"
 #include "store/SettingsStore.h"
 
 #include <QList>
@@ -153,12 +155,7 @@ public:
         const bool on = check(CheckBox::Check_IfThen) != 0;
         m_log << QStringLiteral("Check_IfThen reaction %1").arg(on);
         m_conditionEnabled = on;
-        if (on) {
-            if (selectedOption(OptionGroup::Option_Norm) == 6)
-                m_bedinungEnabled = true;
-        } else {
-            m_bedinungEnabled = false;
-        }
+        followComparedValue();
     }
 
     void regenerate() override
@@ -241,22 +238,37 @@ private:
         m_enterPosition = position;
     }
 
+    void followComparedValue()
+    {
+        m_bedinungEnabled = Enabling::comparedValue(
+            check(CheckBox::Check_IfThen), selectedOption(OptionGroup::Option_Norm));
+    }
+
+    // The ids of a group's members, from the tables of their values: count members from 0, each
+    // step apart.
     static QList<int> members(OptionGroup group)
     {
+        const auto ids = [](std::size_t count, int step = 1) {
+            QList<int> list;
+            for (int id = 0; id < int(count); ++id)
+                list << id * step;
+            return list;
+        };
         switch (group) {
         case OptionGroup::Option_MsgBox:
-            return {0, 1};
+            return ids(2); // string code, numeric code
         case OptionGroup::Option_Button:
+            return ids(std::size(Vb::buttonSets));
         case OptionGroup::Option_InputBoxBedingung:
-            return {0, 1, 2, 3, 4, 5};
+            return ids(std::size(Vb::operators));
         case OptionGroup::Option_Symbol:
-            return {0, 16, 32, 48, 64};
+            return ids(std::size(Vb::icons) + 1, Vb::icons[0].value); // member 0: no icon
         case OptionGroup::Option_Standartfläche:
-            return {0, 256, 512, 768};
+            return ids(std::size(Vb::defaultButtons) + 1, Vb::defaultButtons[0].value);
         case OptionGroup::Option_Default:
-            return {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+            return ids(std::size(Vb::defaultArguments));
         case OptionGroup::Option_Norm:
-            return {0, 1, 2, 3, 4, 5, 6, 7};
+            return ids(int(std::size(Vb::comparedConstants)));
         }
         return {};
     }
@@ -276,7 +288,7 @@ private:
             runButtonReaction(index);
         } else {
             if (group == OptionGroup::Option_Norm)
-                m_bedinungEnabled = index == 6 && check(CheckBox::Check_IfThen) != 0;
+                followComparedValue();
             ControlReactions::finish(m_store, *this, group, index);
         }
     }

@@ -9,7 +9,8 @@
 // comparison of two forms by field.
 
 // A form whose every field differs from the window's defaults and from the values the reader
-// tests use, so that a field the reader forgets to set shows in the regenerated code.
+// tests use, so that a field the reader forgets to set shows in the regenerated code. The test of
+// read-back holds it to every field of the table.
 inline BoxSettings contrastingForm()
 {
     BoxSettings s;
@@ -32,6 +33,8 @@ inline BoxSettings contrastingForm()
     s.Option_Norm = 6;
     s.Text_Bedinung = QStringLiteral("alt");
     s.Check_Komplett = 1;
+    s.Check_SelectCase = 1;
+    s.Check_InputVariable = 1;
     s.MsgBox_Codelaenge = false;
     s.Option_Default = 8;
     s.Text_Vorgabe = QStringLiteral("alt");
@@ -53,4 +56,24 @@ inline QStringList differences(const BoxSettings &a, const BoxSettings &b)
     PARLANTO_FORM_CONTROLS(PARLANTO_COMPARE_FIELD)
 #undef PARLANTO_COMPARE_FIELD
     return names;
+}
+
+// The names of every field of the form, SSTab first.
+inline QStringList fieldNames()
+{
+    QStringList names{QStringLiteral("SSTab")};
+#define PARLANTO_FIELD_NAME(kind, control, field, key, stored, saved, regenerates, step, Box, Read, initial) \
+    names.append(QStringLiteral(#field));
+    PARLANTO_FORM_CONTROLS(PARLANTO_FIELD_NAME)
+#undef PARLANTO_FIELD_NAME
+    return names;
+}
+
+// The fields of the form that a step left as they were: those of before that after still holds.
+inline QStringList unchangedFields(const BoxSettings &before, const BoxSettings &after)
+{
+    QStringList unchanged = fieldNames();
+    for (const QString &name : differences(before, after))
+        unchanged.removeOne(name);
+    return unchanged;
 }

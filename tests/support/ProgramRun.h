@@ -54,7 +54,7 @@ public:
         QElapsedTimer timer;
         timer.start();
         while (!errors().contains(text)) {
-            if (timer.elapsed() > ms || !running())
+            if (timer.elapsed() > ms || ended())
                 return errors().contains(text);
             m_process.waitForReadyRead(50);
         }
@@ -67,7 +67,7 @@ public:
         QElapsedTimer timer;
         timer.start();
         while (!QSettings(settingsFile, QSettings::IniFormat).contains(key)) {
-            if (timer.elapsed() > patience || !running()) {
+            if (timer.elapsed() > patience || ended()) {
                 if (QSettings(settingsFile, QSettings::IniFormat).contains(key))
                     return true;
                 qWarning(
@@ -101,12 +101,18 @@ public:
         m_process.waitForFinished(5000);
     }
     bool running() const { return m_process.state() != QProcess::NotRunning; }
+    // Whether the program has ended, also when no event loop has seen its end yet.
+    bool ended()
+    {
+        m_process.waitForFinished(0);
+        return !running();
+    }
     qint64 pid() const { return m_process.processId(); }
     // For a failing check: whether the program still runs or how it ended, and its standard error.
     QString state()
     {
-        m_process.waitForFinished(0); // takes in an end and output that no event loop has seen yet
-        const QString how = running() ? QStringLiteral("the program still runs")
+        // ended() takes in an end and output that no event loop has seen yet.
+        const QString how = !ended() ? QStringLiteral("the program still runs")
             : m_process.exitStatus() == QProcess::CrashExit
             ? QStringLiteral("the program crashed")
             : QStringLiteral("the program ended with code %1").arg(m_process.exitCode());

@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 // A bare X server of the test's own (Xvfb picks a free display), for what needs real input, real
@@ -75,16 +76,23 @@ public:
 
     // Runs an X tool (xdotool, xclip) on this display; its output, or "<failed>". The bound is
     // generous because "search --sync" waits for the window, which a sanitizer build on a busy
-    // machine may take many seconds to show.
-    QString run(const QString &tool, const QStringList &arguments) const
+    // machine may take many seconds to show; a tool that waits for a program's window stops
+    // waiting as soon as programEnded says the program is gone.
+    QString run(const QString &tool, const QStringList &arguments,
+        const std::function<bool()> &programEnded = {}) const
     {
         QProcess process;
         process.setProcessEnvironment(environment());
         process.start(tool, arguments);
-        if (!process.waitForFinished(60000)) {
-            process.kill();
-            process.waitForFinished(5000);
-            return QStringLiteral("<failed>");
+        QElapsedTimer timer;
+        timer.start();
+        while (!process.waitForFinished(50)) {
+            if (process.state() == QProcess::NotRunning || timer.elapsed() > 60000
+                || (programEnded && programEnded())) {
+                process.kill();
+                process.waitForFinished(5000);
+                return QStringLiteral("<failed>");
+            }
         }
         return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
     }

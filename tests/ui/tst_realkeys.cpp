@@ -18,6 +18,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <poll.h>
 #include <string>
 #include <sys/wait.h>
@@ -62,6 +63,7 @@ public:
             ::execlp("openbox", "openbox", "--sm-disable", static_cast<char *>(nullptr));
             ::_exit(127);
         }
+        m_managing = waitForManager();
     }
     ~XSession()
     {
@@ -76,11 +78,34 @@ public:
     XSession &operator=(const XSession &) = delete;
 
     bool running() const { return !m_display.empty(); }
+    // Whether openbox came up: a window activated before it manages the screen never gets the
+    // focus, and keys typed then go nowhere.
+    bool managing() const { return m_managing; }
 
 private:
+    // Openbox sets the root window's supporting-window property once it manages the screen and
+    // answers activation requests; until then xprop finds no window id there.
+    bool waitForManager() const
+    {
+        for (int attempt = 0; attempt < 600; ++attempt) {
+            if (::waitpid(m_manager, nullptr, WNOHANG) != 0)
+                return false; // openbox ended or could not be started
+            if (FILE *xprop = ::popen("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null", "r")) {
+                char line[256] = {};
+                const bool found = std::fgets(line, sizeof line, xprop) && std::strstr(line, "window id");
+                ::pclose(xprop);
+                if (found)
+                    return true;
+            }
+            ::usleep(50000);
+        }
+        return false;
+    }
+
     pid_t m_server = -1;
     pid_t m_manager = -1;
     std::string m_display;
+    bool m_managing = false;
 };
 
 // Types keys as xdotool names them ("ctrl+e", "alt+c") into the window that has the focus.
@@ -93,9 +118,9 @@ void press(const QString &keys)
         qPrintable(QStringLiteral("xdotool key %1 failed").arg(keys)));
 }
 
-// Brings the window up with the focus inside it, as a user sees it. The window manager may still
-// be starting, or may keep the focus from a program that asks for it: the window is activated
-// again, also as a taskbar would ask for it (xdotool), until it has the focus.
+// Brings the window up with the focus inside it, as a user sees it. The window manager may keep
+// the focus from a program that asks for it: the window is activated again, also as a taskbar
+// would ask for it (xdotool), until it has the focus.
 void showActive(WindowFixture &f)
 {
     f.window->show();
@@ -299,6 +324,10 @@ int main(int argc, char *argv[])
     const XSession session;
     if (!session.running()) {
         std::fprintf(stderr, "Xvfb did not start (tools/common.sh installs it)\n");
+        return 1;
+    }
+    if (!session.managing()) {
+        std::fprintf(stderr, "openbox did not come up (tools/common.sh installs it with x11-utils)\n");
         return 1;
     }
     ::setenv("QT_QPA_PLATFORM", "xcb", 1);

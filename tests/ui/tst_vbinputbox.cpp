@@ -19,8 +19,8 @@ namespace {
 using Answer = std::function<void(VbInputBox *)>;
 
 // Shows the input box of call modally through the real dialogs and lets answer look at it and
-// close it. A box that answer leaves open is cancelled after a while, so a fault fails the test
-// instead of hanging it.
+// close it. A box that answer leaves open is cancelled as soon as answer returns, so a fault fails
+// the test instead of hanging it.
 std::optional<QString> runInputBox(const InputBoxCall &call, const Answer &answer)
 {
     return answerModal(answer, [&call] { return makeVbDialogs()->inputBox(nullptr, call); });

@@ -33,8 +33,8 @@ namespace {
 using Answer = std::function<void(VbMessageBox *)>;
 
 // Shows the message box of call modally through the real dialogs and lets answer look at it and
-// close it. A box that answer leaves open is closed with -1 after a while, so a fault fails the
-// test instead of hanging it.
+// close it. A box that answer leaves open is closed with -1 as soon as answer returns, so a fault
+// fails the test instead of hanging it.
 int runMessageBox(const MsgBoxCall &call, const Answer &answer)
 {
     return answerModal(answer, [&call] { return makeVbDialogs()->msgBox(nullptr, call); });

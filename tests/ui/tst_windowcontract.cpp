@@ -7,6 +7,7 @@
 #include "ControlState.h"
 #include "FakeWindow.h"
 #include "FormFixtures.h"
+#include "KeyCoverage.h"
 #include "PutForm.h"
 #include "RecordingDialogs.h"
 #include "TempHome.h"
@@ -250,7 +251,16 @@ class TestWindowContract : public QObject {
 private slots:
     void sameAsMainWindow_data();
     void sameAsMainWindow();
+    void rememberedValuesCoverEveryKey();
 };
+
+void TestWindowContract::rememberedValuesCoverEveryKey()
+{
+    QStringList names;
+    for (const auto &[key, text] : rememberedValues())
+        names.append(key);
+    QCOMPARE(keysLeftOut(names), QStringList());
+}
 
 void TestWindowContract::sameAsMainWindow_data()
 {

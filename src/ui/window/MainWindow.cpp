@@ -1,6 +1,7 @@
 #include "ui/window/MainWindow.h"
 
 #include "form/ControlReactions.h"
+#include "form/Enabling.h"
 #include "form/Lifecycle.h"
 #include "gen/BoxTexts.h"
 #include "gen/CodeFaults.h"
@@ -419,17 +420,8 @@ void MainWindow::runIfThenReaction()
         if (QAbstractButton *valueOption = values->button(i))
             valueOption->setEnabled(on);
     }
-    if (on) {
-        if (values->checkedId() == Vb::customComparedValue) {
-            m_ui->Text_Bedinung->setEnabled(true);
-            Palette::setBackground(m_ui->Text_Bedinung, Palette::white());
-        }
-        m_ui->Check_Komplett->setEnabled(true);
-    } else {
-        m_ui->Text_Bedinung->setEnabled(false);
-        Palette::setBackground(m_ui->Text_Bedinung, palette().color(QPalette::Window));
-        m_ui->Check_Komplett->setEnabled(false);
-    }
+    m_ui->Check_Komplett->setEnabled(on);
+    normReaction(values->checkedId());
     answerFormsReaction();
 }
 
@@ -441,13 +433,13 @@ void MainWindow::answerFormsReaction()
     m_ui->txt_Dim->setEnabled(named);
     Palette::setBackground(m_ui->txt_Dim, named ? Palette::white() : palette().color(QPalette::Window));
     m_ui->Check_SelectCase->setEnabled(
-        isSet(check(CheckBox::Check_IfThen)) && isSet(check(CheckBox::Check_Komplett)));
+        Enabling::selectCase(check(CheckBox::Check_IfThen), check(CheckBox::Check_Komplett)));
 }
 
 void MainWindow::normReaction(int index)
 {
     // The box follows its group: while the condition is off it stays disabled whatever is selected.
-    const bool own = index == Vb::customComparedValue && isSet(check(CheckBox::Check_IfThen));
+    const bool own = Enabling::comparedValue(check(CheckBox::Check_IfThen), index);
     m_ui->Text_Bedinung->setEnabled(own);
     Palette::setBackground(m_ui->Text_Bedinung, own ? Palette::white() : palette().color(QPalette::Window));
 }
@@ -471,7 +463,7 @@ void MainWindow::helpFieldsReaction()
 
 void MainWindow::defaultKindReaction(int index)
 {
-    const bool typed = index == 2; // "Handwert": the default value is typed into Text_Vorgabe
+    const bool typed = index == Vb::literalDefault; // "Handwert": typed into Text_Vorgabe
     m_ui->Text_Vorgabe->setEnabled(typed);
     Palette::setBackground(m_ui->Text_Vorgabe, typed ? Palette::white() : Palette::lightGrey());
 }
