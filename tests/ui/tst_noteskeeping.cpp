@@ -181,9 +181,9 @@ void TestNotesKeeping::failedSaveAsks_data()
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("closed");
     QTest::addColumn<QByteArray>("file");
-    QTest::addRow("Abbrechen") << "Abbrechen" << false << QByteArray("<missing>");
-    QTest::addRow("Wiederholen") << "Wiederholen" << true << QByteArray("Notiz");
-    QTest::addRow("Ohne Speichern beenden") << "Ohne Speichern beenden" << true << QByteArray("<missing>");
+    QTest::addRow("Abbrechen") << "&Abbrechen" << false << QByteArray("<missing>");
+    QTest::addRow("Wiederholen") << "&Wiederholen" << true << QByteArray("Notiz");
+    QTest::addRow("Ohne Speichern beenden") << "&Ohne Speichern beenden" << true << QByteArray("<missing>");
 }
 
 void TestNotesKeeping::failedSaveAsks()
@@ -209,9 +209,9 @@ void TestNotesKeeping::failedSaveAsks()
                 captions << button->text();
             captions.sort();
             QCOMPARE(captions,
-                (QStringList{QStringLiteral("Abbrechen"), QStringLiteral("Ohne Speichern beenden"),
-                    QStringLiteral("Wiederholen")}));
-            if (answer == u"Wiederholen") {
+                (QStringList{QStringLiteral("&Abbrechen"), QStringLiteral("&Ohne Speichern beenden"),
+                    QStringLiteral("&Wiederholen")}));
+            if (answer == u"&Wiederholen") {
                 // The user makes room, then tries again.
                 home.unblockDataFolder();
             }

@@ -94,8 +94,11 @@ void fill(SettingsStore &store, const Values &values)
 QStringList storedKeys(const SettingsStore &store)
 {
     QStringList keys;
-    for (int k = 0; k < settingKeyCount; ++k)
-        keys << store.keyName(SettingKey(k));
+    for (int k = 0; k < settingKeyCount; ++k) {
+        // The place of the window is the real window's own, which the test window does not have.
+        if (SettingKey(k) != SettingKey::Fenster)
+            keys << store.keyName(SettingKey(k));
+    }
     for (int n = 1; n <= TitleSlots::slotCount; ++n)
         keys << TitleSlots::slotKey(n);
     QStringList lines;

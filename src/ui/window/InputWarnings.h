@@ -13,8 +13,8 @@ class QWidget;
 // Shows at the box what in its text makes code that the VB editor does not compile: a result
 // variable that is no VB name, a quote that is not doubled in one of the five texts the code puts
 // between quotes. The box's text turns to the warning colour and its tool tip says why; the code
-// is generated from the text all the same. A paste cut to the prompt's 1024 characters is told in
-// a tool tip at the prompt box.
+// is generated from the text all the same. A paste cut to the prompt's 1024 characters, and typing
+// that fills them, are told in a tool tip at the prompt box.
 class InputWarnings : public QObject {
     Q_OBJECT
 
@@ -46,6 +46,7 @@ private:
     void show(QWidget *box, const QString &warning);
     void checkQuotes(QWidget *box, const QString &text);
     void tellCut(int dropped);
+    void tellAtPrompt(const QString &notice); // a tool tip at the prompt's cursor
 
     Boxes m_boxes;
     std::vector<Watched> m_watched;

@@ -12,6 +12,7 @@
 class ControlTables;
 class DigitFilter;
 class VbDialogs;
+class WindowMemory;
 
 namespace Ui {
 class MainWindow;
@@ -102,11 +103,15 @@ private:
 
     void writeResult(const QString &code);
     void centreOnScreen();
+    QPoint fittedCorner(const QMargins &frame); // sizes the window for its screen; where its frame goes
+    void placeByDefault(); // the size and place of a first start, also after a reset
+    void keepPlacement();
 
     const std::unique_ptr<Ui::MainWindow> m_ui;
     std::unique_ptr<ControlTables> m_tables;
     std::unique_ptr<VbDialogs> m_dialogs;
     DigitFilter *m_digitFilter = nullptr;
+    WindowMemory *m_memory = nullptr;
     ButtonSetPreview m_preview;
     SettingsStore m_store;
     NotesKeeper m_notes; // what start-up learnt about the notes file, for shut-down
