@@ -7,6 +7,7 @@ PACKAGES=(
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
   libbenchmark-dev
   xvfb xauth xdotool xclip openbox x11-utils libxcb1-dev
+  dbus-daemon at-spi2-core python3-pyatspi
   fonts-liberation fonts-dejavu-core
   desktop-file-utils dpkg-dev
 )

@@ -27,6 +27,7 @@ struct KeyEntry {
 constexpr std::array<KeyEntry, size_t(settingKeyCount)> keyTable{
     {{SettingKey::Option, "Option", SettingForm::Boolean, "False"},
         {SettingKey::NoMsgbox_Zwischenablage, "NoMsgbox_Zwischenablage", SettingForm::Boolean, "False"},
+        {SettingKey::Fenster, "Fenster", SettingForm::FreeText, ""},
 #define PARLANTO_SWITCH_ENTRY(kind, control, key, stored, saved, regenerates)                                \
     {SettingKey::key, #key, PARLANTO_FORM_OF_##kind, stored},
         PARLANTO_FORM_SWITCHES(PARLANTO_SWITCH_ENTRY)

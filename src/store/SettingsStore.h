@@ -6,12 +6,13 @@
 #include <iterator>
 
 // Parlanto's keys in the section "Parlanto" of the application "Made by Vaskel": the two menu
-// toggles and one key for each remembered control of the form (gen/FormFields.h). The names,
-// forms and defaults live in one table (SettingsStore.cpp); the title history keys "Top1" ..
-// "Top20" belong to TitleSlots.
+// toggles, the window's place and one key for each remembered control of the form
+// (gen/FormFields.h). The names, forms and defaults live in one table (SettingsStore.cpp); the
+// title history keys "Top1" .. "Top20" belong to TitleSlots.
 enum class SettingKey {
     Option,
     NoMsgbox_Zwischenablage,
+    Fenster, // the window's place and size, kept at every close
 #define PARLANTO_SWITCH_KEY(kind, control, key, stored, saved, regenerates) key,
     PARLANTO_FORM_SWITCHES(PARLANTO_SWITCH_KEY)
 #undef PARLANTO_SWITCH_KEY
@@ -22,10 +23,10 @@ enum class SettingKey {
 #undef PARLANTO_CONTROL_KEY
 };
 
-// How many keys there are: the two menu toggles and one for each row.
+// How many keys there are: the two menu toggles, the window's place and one for each row.
 #define PARLANTO_SWITCH_KEY_NAME(kind, control, key, ...) #key,
 #define PARLANTO_CONTROL_KEY_NAME(kind, control, field, key, ...) #key,
-inline constexpr const char *settingKeyNames[] = {"Option", "NoMsgbox_Zwischenablage",
+inline constexpr const char *settingKeyNames[] = {"Option", "NoMsgbox_Zwischenablage", "Fenster",
     PARLANTO_FORM_SWITCHES(PARLANTO_SWITCH_KEY_NAME) PARLANTO_FORM_CONTROLS(PARLANTO_CONTROL_KEY_NAME)};
 #undef PARLANTO_SWITCH_KEY_NAME
 #undef PARLANTO_CONTROL_KEY_NAME

@@ -165,8 +165,9 @@ private slots:
         QVERIFY(process.waitForFinished(10000));
         QCOMPARE(process.exitCode(), 0);
 
+        // Only the window's place is kept, as at every close.
         QSettings store = storeFile(home);
-        QVERIFY(store.childGroups().isEmpty());
+        QCOMPARE(store.allKeys(), QStringList{QStringLiteral("Parlanto/Fenster")});
         // Check_Memory is set by default, so the (empty) notes list is written.
         QVERIFY(QFile::exists(home.notesFile()));
         QCOMPARE(QFile(home.notesFile()).size(), 0);

@@ -60,6 +60,7 @@ Values rememberedValues()
         {"MsgBox_Codelaenge", "1"},
         {"Option", "True"},
         {"NoMsgbox_Zwischenablage", "True"},
+        {"Fenster", "40 30 600 560 0"}, // the window's own, which the form leaves alone
         {"Check_Memory", "1"},
         {"Check_VBCodeListe", "0"},
         {"Top3", "Alt"},

@@ -21,7 +21,7 @@ struct Observed {
     QString version;
     QRect geometry;
     Qt::WindowFlags flags;
-    bool escapeKeptItOpen = false;
+    bool closed = false; // by the key or the button it was answered with
 };
 
 } // namespace
@@ -81,11 +81,13 @@ void TestAboutWindow::openingTwiceShowsTheSameVersion()
                 observed.version = strip->property("text").toString();
             observed.geometry = modal->geometry();
             observed.flags = modal->windowFlags();
-            QTest::keyClick(modal, Qt::Key_Escape);
-            observed.escapeKeptItOpen = modal->isVisible();
             seen.append(observed);
-            if (auto *okay = modal->findChild<QPushButton *>(QStringLiteral("cmdOK")))
+            // Closed once by Escape, once by "Okay".
+            if (seen.size() == 1)
+                QTest::keyClick(modal, Qt::Key_Escape);
+            else if (auto *okay = modal->findChild<QPushButton *>(QStringLiteral("cmdOK")))
                 QTest::mouseClick(okay, Qt::LeftButton);
+            seen.last().closed = !modal->isVisible();
         };
         answerModal<QDialog>(look, [&window] { showAboutWindow(&window); });
     }
@@ -98,7 +100,7 @@ void TestAboutWindow::openingTwiceShowsTheSameVersion()
         QCOMPARE(observed.version, expected);
         QCOMPARE(observed.geometry.size(), QSize(238, 143));
         QVERIFY(observed.flags.testFlag(Qt::FramelessWindowHint));
-        QVERIFY(observed.escapeKeptItOpen);
+        QVERIFY(observed.closed);
         const QPoint offset = observed.geometry.center() - window.frameGeometry().center();
         QVERIFY2(offset.manhattanLength() <= 2, "the info window stands centred on the window that opens it");
     }

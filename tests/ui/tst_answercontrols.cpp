@@ -96,7 +96,7 @@ void TestAnswerControls::switchesSavedAtOnce()
     f.action("Menü_Setup")->trigger();
     f.restart();
     QVERIFY(f.checkBox(box)->isChecked());
-    resetAnswering(f, QStringLiteral("Zurücksetzen"));
+    resetAnswering(f, QStringLiteral("&Zurücksetzen"));
     QVERIFY(!f.checkBox(box)->isChecked());
 }
 

@@ -71,7 +71,7 @@ void TestFullDisk::closeQuestionNamesFullDisk()
         [&](QMessageBox *box) {
             asked = box->text();
             for (QAbstractButton *button : box->buttons()) {
-                if (button->text() == QStringLiteral("Ohne Speichern beenden"))
+                if (button->text() == QStringLiteral("&Ohne Speichern beenden"))
                     button->click();
             }
         },

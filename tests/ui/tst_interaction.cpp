@@ -239,7 +239,7 @@ void TestInteraction::ownComparisonValue()
 
     // "Rücksetzen" with another value selected turns the condition off and selects the own value.
     f.option("Option_Norm(2)")->click();
-    resetAnswering(f, QStringLiteral("Zurücksetzen"));
+    resetAnswering(f, QStringLiteral("&Zurücksetzen"));
     QVERIFY(f.option("Option_Norm(6)")->isChecked());
     QVERIFY(!f.option("Option_Norm(6)")->isEnabled());
     QVERIFY(!f.lineEdit("Text_Bedinung")->isEnabled());
@@ -693,8 +693,8 @@ void TestInteraction::resetAsksFirst_data()
 {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("reset");
-    QTest::addRow("Zurücksetzen") << "Zurücksetzen" << true;
-    QTest::addRow("Abbrechen") << "Abbrechen" << false;
+    QTest::addRow("Zurücksetzen") << "&Zurücksetzen" << true;
+    QTest::addRow("Abbrechen") << "&Abbrechen" << false;
     QTest::addRow("closed without an answer") << "" << false;
 }
 
@@ -708,9 +708,9 @@ void TestInteraction::resetAsksFirst()
     QCOMPARE(seen.text, QStringLiteral("Alle gespeicherten Einstellungen und die Titelliste zurücksetzen?"));
     QCOMPARE(seen.icon, QMessageBox::Question);
     QCOMPARE(seen.buttons.size(), 2);
-    QVERIFY(seen.buttons.contains(QStringLiteral("Zurücksetzen")));
-    QVERIFY(seen.buttons.contains(QStringLiteral("Abbrechen")));
-    QCOMPARE(seen.defaultButton, QStringLiteral("Abbrechen"));
+    QVERIFY(seen.buttons.contains(QStringLiteral("&Zurücksetzen")));
+    QVERIFY(seen.buttons.contains(QStringLiteral("&Abbrechen")));
+    QCOMPARE(seen.defaultButton, QStringLiteral("&Abbrechen"));
     QCOMPARE(f.option("Option_Button(0)")->isChecked(), reset);
     const QString stored = f.store.readValue(SettingsStore::application(), SettingsStore::section(),
         f.store.keyName(SettingKey::Button), QStringLiteral("<missing>"));

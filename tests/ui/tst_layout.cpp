@@ -2,9 +2,14 @@
 // button, option, check box, frame caption and tab caption is shown whole, the long texts wrap
 // where they are meant to and onto as many lines as they are meant to, nothing overlaps its
 // neighbours or sticks out of its parent. Also the fonts and colours the window is designed with.
+// At the window's least size and maximised (registered also on 1366 x 768 at 1.5 times and on
+// 1920 x 1080) the captions stay whole as well, the controls of a row stay together and the bottom
+// row's buttons keep their widths; a long answer of the test ends in "…" with the whole of it in
+// its tool tip.
 
 #include "WindowFixture.h"
 #include "ui/widgets/CaptionFrame.h"
+#include "ui/widgets/ElidingLabel.h"
 #include "ui/widgets/PackButton.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/WrapCheckBox.h"
@@ -13,12 +18,14 @@
 #include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
+#include <QToolTip>
 #include <QtMath>
 #include <cstring>
 
@@ -28,6 +35,9 @@ private slots:
     void init();
     void cleanup();
     void captionsFit();
+    void rowsStayTogether_data();
+    void rowsStayTogether();
+    void longAnswerEndsInEllipsis();
     void wrappedCaptions_data();
     void wrappedCaptions();
     void nothingOverlaps();
@@ -82,6 +92,8 @@ QString where(const QWidget *w)
 QString misfit(const QWidget *w)
 {
     const QFontMetrics metrics(w->font());
+    if (qobject_cast<const ElidingLabel *>(w))
+        return {}; // ends in "…" where its room ends
     if (const auto *label = qobject_cast<const QLabel *>(w)) {
         if (label->text().isEmpty())
             return {};
@@ -178,13 +190,13 @@ void TestLayout::init()
     QVERIFY(QTest::qWaitForWindowExposed(m_f->window.get()));
 }
 
-void TestLayout::captionsFit()
+// What does not fit of the window's captions, on every tab; checked counts the controls looked at.
+QStringList captionProblems(const WindowFixture &f, int &checked)
 {
     QStringList problems;
-    int checked = 0;
-    for (int tab = 0; tab < m_f->tabs()->count(); ++tab) {
-        m_f->tabs()->setCurrentIndex(tab);
-        for (const QWidget *w : m_f->window->findChildren<QWidget *>()) {
+    for (int tab = 0; tab < f.tabs()->count(); ++tab) {
+        f.tabs()->setCurrentIndex(tab);
+        for (const QWidget *w : f.window->findChildren<QWidget *>()) {
             if (!w->isVisible())
                 continue;
             ++checked;
@@ -206,18 +218,103 @@ void TestLayout::captionsFit()
             }
         }
     }
-    QVERIFY(checked > 80);
-
-    const QTabBar *bar = m_f->tabs()->tabBar();
+    const QTabBar *bar = f.tabs()->tabBar();
     for (int i = 0; i < bar->count(); ++i) {
         const QRect tab = bar->tabRect(i);
         if (QFontMetrics(bar->font()).horizontalAdvance(bar->tabText(i)) > tab.width()
             || tab.y() != bar->tabRect(0).y())
             problems << QStringLiteral("tab %1 does not fit in one row").arg(bar->tabText(i));
     }
-    if (bar->geometry().right() > m_f->tabs()->width())
+    if (bar->geometry().right() > f.tabs()->width())
         problems << QStringLiteral("the tabs are wider than the tab control");
+    return problems;
+}
+
+void TestLayout::captionsFit()
+{
+    int checked = 0;
+    const QStringList problems = captionProblems(*m_f, checked);
+    QVERIFY(checked > 80);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void TestLayout::rowsStayTogether_data()
+{
+    QTest::addColumn<bool>("maximised");
+    QTest::addRow("least size") << false;
+    QTest::addRow("maximised") << true;
+}
+
+void TestLayout::rowsStayTogether()
+{
+    QFETCH(bool, maximised);
+    // Distances between the controls of a row, and the bottom buttons' widths, at the base size.
+    const std::pair<const char *, const char *> neighbours[] = {{"Label7(0)", "txt_XPos"},
+        {"txt_XPos", "Image2"}, {"Image2", "Label7(1)"}, {"Label7(1)", "txt_YPos"},
+        {"Label3(1)", "Combo_Enter"}, {"cmd_Test", "cmd_Copy"}, {"Logo", "cmd_Test"}};
+    const auto distance = [this](const char *a, const char *b) {
+        const QWidget *left = m_f->find<QWidget>(QString::fromUtf8(a));
+        const QWidget *right = m_f->find<QWidget>(QString::fromUtf8(b));
+        return right->mapTo(m_f->window.get(), QPoint()) - left->mapTo(m_f->window.get(), QPoint());
+    };
+    const char *const buttons[] = {"cmd_Test", "cmd_Copy", "cmd_Ende"};
+    QList<QPoint> distances;
+    for (const auto &[a, b] : neighbours)
+        distances << distance(a, b);
+    QList<int> widths;
+    for (const char *name : buttons)
+        widths << m_f->find<QWidget>(QString::fromUtf8(name))->width();
+
+    const QWidget *close = m_f->find<QWidget>(QStringLiteral("cmd_Ende"));
+    const int closeToEnd = close->parentWidget()->width() - close->geometry().right();
+    const QSize base = m_f->window->size();
+    if (maximised) {
+        m_f->window->showMaximized();
+        QTRY_VERIFY(m_f->window->isMaximized());
+        QTRY_VERIFY(m_f->window->width() > base.width());
+    } else {
+        m_f->window->resize(m_f->window->minimumSize());
+        QTRY_COMPARE(m_f->window->size(), m_f->window->minimumSize());
+    }
+
+    int checked = 0;
+    QStringList problems = captionProblems(*m_f, checked);
+    for (int i = 0; i < int(std::size(neighbours)); ++i) {
+        const auto &[a, b] = neighbours[i];
+        if (distance(a, b) != distances.at(i))
+            problems << QStringLiteral("%1 and %2 moved apart").arg(QLatin1String(a), QLatin1String(b));
+    }
+    for (int i = 0; i < int(std::size(buttons)); ++i) {
+        if (m_f->find<QWidget>(QString::fromUtf8(buttons[i]))->width() != widths.at(i))
+            problems << QStringLiteral("%1 changed its width").arg(QLatin1String(buttons[i]));
+    }
+    // The close button ends the row as it does at the base size, the others stay whole before it.
+    const QWidget *copy = m_f->find<QWidget>(QStringLiteral("cmd_Copy"));
+    if (close->parentWidget()->width() - close->geometry().right() != closeToEnd)
+        problems << QStringLiteral("cmd_Ende does not end the row");
+    if (copy->geometry().right() >= close->x())
+        problems << QStringLiteral("cmd_Copy runs into cmd_Ende");
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void TestLayout::longAnswerEndsInEllipsis()
+{
+    auto *answer = m_f->find<ElidingLabel>(QStringLiteral("lbl_Rückgabe"));
+    const QString whole = QStringLiteral("Rückgabe: \"%1\"").arg(QString(200, QLatin1Char('x')));
+    answer->setText(whole);
+    QVERIFY(answer->shownText().endsWith(QChar(0x2026)));
+    QVERIFY(answer->fontMetrics().horizontalAdvance(answer->shownText()) <= answer->contentsRect().width());
+    const QPoint inside(5, answer->height() / 2);
+    QHelpEvent help(QEvent::ToolTip, inside, answer->mapToGlobal(inside));
+    QApplication::sendEvent(answer, &help);
+    QTRY_COMPARE(QToolTip::text(), whole);
+    QToolTip::hideText();
+
+    // A short one is shown whole, without a tool tip.
+    answer->setText(QStringLiteral("Rückgabe: vbNo (7)"));
+    QCOMPARE(answer->shownText(), answer->text());
+    QApplication::sendEvent(answer, &help);
+    QTRY_VERIFY(QToolTip::text().isEmpty());
 }
 
 void TestLayout::wrappedCaptions_data()
@@ -254,7 +351,8 @@ void TestLayout::nothingOverlaps()
             if (!w->isVisible() || w->isWindow() || w->parentWidget()->inherits("QTabWidget")
                 || w->parentWidget()->inherits("QStackedWidget") || w->parentWidget()->inherits("QComboBox")
                 || w->parentWidget()->inherits("QAbstractScrollArea")
-                || w->parentWidget()->inherits("QTabBar") || !w->objectName().size()
+                || w->parentWidget()->inherits("QTabBar")
+                || w->parentWidget()->objectName() == u"qt_scrollarea_viewport" || !w->objectName().size()
                 || w->objectName().startsWith(QLatin1String("qt_")))
                 continue;
             const QWidget *parent = w->parentWidget();
@@ -347,8 +445,11 @@ void TestLayout::framesWhole()
         const auto device
             = [ratio](qreal x, qreal y) { return QPoint(qFloor(x * ratio), qFloor(y * ratio)); };
         for (const QWidget *w : m_f->window->findChildren<QWidget *>()) {
-            const std::optional<DrawnFrame> frame
-                = w->isVisible() ? drawnFrame(w, m_f->window.get()) : std::nullopt;
+            // On a screen smaller than the window the form scrolls: a control is looked at where
+            // it is in sight whole.
+            const std::optional<DrawnFrame> frame = w->isVisible() && w->visibleRegion() == QRegion(w->rect())
+                ? drawnFrame(w, m_f->window.get())
+                : std::nullopt;
             if (!frame)
                 continue;
             const qreal left = frame->rect.left(), top = frame->rect.top();

@@ -133,7 +133,7 @@ void TestMainWindow::captions_data()
             "Gehen Sie mit den Werten nicht zu hoch,  die InputBox könnte sich außerhalb des "
             "Bildschirms befinden! (567 Twips pro logischem Zentimeter, 1440 Twips pro logischem Zoll)"},
         {"Check_IfThen", "in If.... Then verwenden"},
-        {"Label4(1)", "as VbMsgBoxResult (nur für MsgBox)"},
+        {"Label4(1)", "as VbMsgBoxResult bzw. String"},
         {"Check_Komplett",
             "kompl. Auswertung des Ergebnisses für MsgBox (wenn aktiv, sind alle unten stehenden "
             "Einstellungen unwirksam)"},

@@ -188,9 +188,9 @@ void TestNotesKeeping::failedSaveAsks_data()
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("closed");
     QTest::addColumn<QByteArray>("file");
-    QTest::addRow("Abbrechen") << "Abbrechen" << false << QByteArray("<missing>");
-    QTest::addRow("Wiederholen") << "Wiederholen" << true << QByteArray("Notiz");
-    QTest::addRow("Ohne Speichern beenden") << "Ohne Speichern beenden" << true << QByteArray("<missing>");
+    QTest::addRow("Abbrechen") << "&Abbrechen" << false << QByteArray("<missing>");
+    QTest::addRow("Wiederholen") << "&Wiederholen" << true << QByteArray("Notiz");
+    QTest::addRow("Ohne Speichern beenden") << "&Ohne Speichern beenden" << true << QByteArray("<missing>");
 }
 
 void TestNotesKeeping::failedSaveAsks()
@@ -216,9 +216,9 @@ void TestNotesKeeping::failedSaveAsks()
                 captions << button->text();
             captions.sort();
             QCOMPARE(captions,
-                (QStringList{QStringLiteral("Abbrechen"), QStringLiteral("Ohne Speichern beenden"),
-                    QStringLiteral("Wiederholen")}));
-            if (answer == u"Wiederholen") {
+                (QStringList{QStringLiteral("&Abbrechen"), QStringLiteral("&Ohne Speichern beenden"),
+                    QStringLiteral("&Wiederholen")}));
+            if (answer == u"&Wiederholen") {
                 // The user makes room, then tries again.
                 home.unblockDataFolder();
             }
@@ -501,7 +501,7 @@ void TestNotesKeeping::asideFailuresNameTheirCause()
     answerModal<QMessageBox>(
         [&](QMessageBox *box) {
             asked = box->text();
-            buttonWithText(box, QStringLiteral("Ohne Speichern beenden"))->click();
+            buttonWithText(box, QStringLiteral("&Ohne Speichern beenden"))->click();
         },
         [&] { return window->close(); });
     QVERIFY2(pattern.match(asked).hasMatch(), qPrintable(asked));
@@ -535,7 +535,7 @@ void TestNotesKeeping::notesNeverPassTheLimit()
     const bool closed = answerModal<QMessageBox>(
         [&](QMessageBox *box) {
             asked = box->text();
-            buttonWithText(box, QStringLiteral("Ohne Speichern beenden"))->click();
+            buttonWithText(box, QStringLiteral("&Ohne Speichern beenden"))->click();
         },
         [&] { return window->close(); });
     QVERIFY(closed);

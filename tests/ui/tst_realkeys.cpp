@@ -4,16 +4,24 @@
 // show: the read-back shortcut must win from every control. Alt with the menus' letters opens
 // them, F10 the menu bar; Ctrl+V, Ctrl+A, Ctrl+C and Ctrl+Z work in the digit boxes; two lines
 // that xclip put on the clipboard go into the title as one; Ctrl+Z takes back "Liste löschen" at
-// once.
+// once. The info window closes on Escape and opens its links from the keyboard, the questions
+// answer to their access keys, Tab stops in an option group at its selected member, and typing
+// that fills the prompt box says so.
 
+#include "RecordingOpener.h"
+#include "ResetAnswer.h"
 #include "WindowFixture.h"
+#include "ui/about/AboutWindow.h"
 #include "ui/dialogs/ReadCodeDialog.h"
+#include "ui/widgets/PromptEdit.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTimer>
+#include <QToolTip>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -134,6 +142,18 @@ void showActive(WindowFixture &f)
     QVERIFY(active);
 }
 
+// Closes the modal window that a test answers when the answer fails half-way, so the test ends.
+struct ModalClosedAtEnd {
+    ModalClosedAtEnd() = default;
+    ModalClosedAtEnd(const ModalClosedAtEnd &) = delete;
+    ModalClosedAtEnd &operator=(const ModalClosedAtEnd &) = delete;
+    ~ModalClosedAtEnd()
+    {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+    }
+};
+
 // How long a key's effect may take to show on a busy machine or in a sanitizer build.
 constexpr int patience = 20000;
 
@@ -168,6 +188,13 @@ private slots:
     void editingKeysInDigitBoxes();
     void twoLinesPastedIntoTheTitle();
     void undoAfterClearingTheList();
+    void infoWindowByKeys_data();
+    void infoWindowByKeys();
+    void resetQuestionByAccessKeys_data();
+    void resetQuestionByAccessKeys();
+    void tabStopsAtTheSelectedOption_data();
+    void tabStopsAtTheSelectedOption();
+    void typingThatFillsThePromptSaysSo();
 };
 
 void TestRealKeys::readBackFromEveryControl_data()
@@ -316,6 +343,131 @@ void TestRealKeys::undoAfterClearingTheList()
     QTRY_COMPARE_WITH_TIMEOUT(list->toPlainText(), QString(), patience);
     press(QStringLiteral("ctrl+z"));
     QTRY_COMPARE_WITH_TIMEOUT(list->toPlainText(), QStringLiteral("Notiz"), patience);
+}
+
+void TestRealKeys::infoWindowByKeys_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<QList<QUrl>>("opened");
+    const QUrl web(QStringLiteral("https://www.vaskel.de/"));
+    const QUrl mail(QStringLiteral("mailto:info@vaskel.de"));
+    QTest::addRow("Escape closes it") << "Escape" << true << QList<QUrl>{};
+    QTest::addRow("Tab, Enter opens the web address") << "Tab Return" << false << QList<QUrl>{web};
+    QTest::addRow("Tab, Tab, Space opens the e-mail address")
+        << "Tab Tab space" << false << QList<QUrl>{mail};
+    QTest::addRow("Enter on Okay closes it") << "Return" << true << QList<QUrl>{};
+}
+
+void TestRealKeys::infoWindowByKeys()
+{
+    QFETCH(QString, keys);
+    QFETCH(bool, closed);
+    QFETCH(QList<QUrl>, opened);
+    WindowFixture f;
+    showActive(f);
+    RecordingOpener opener;
+    bool stillOpen = false;
+    QTimer::singleShot(0, f.window.get(), [&] {
+        const ModalClosedAtEnd closer;
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<AboutWindow *>(QApplication::activeModalWidget()), patience);
+        auto *about = qobject_cast<AboutWindow *>(QApplication::activeModalWidget());
+        QTRY_VERIFY_WITH_TIMEOUT(about->isActiveWindow(), patience);
+        for (const QString &key : keys.split(QLatin1Char(' ')))
+            press(key);
+        if (!closed)
+            QTRY_COMPARE_WITH_TIMEOUT(opener.urls.size(), int(opened.size()), patience);
+        QTest::qWait(200); // a key that wrongly closes the window has its time to do so
+        stillOpen = about->isVisible();
+    });
+    f.action("Copyright")->trigger(); // the info window, modal until it is closed
+    QCOMPARE(!stillOpen, closed);
+    QCOMPARE(opener.urls, opened);
+}
+
+void TestRealKeys::resetQuestionByAccessKeys_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("reset");
+    QTest::addRow("Alt+Z Zurücksetzen") << "alt+z" << true;
+    QTest::addRow("Alt+A Abbrechen") << "alt+a" << false;
+}
+
+void TestRealKeys::resetQuestionByAccessKeys()
+{
+    QFETCH(QString, keys);
+    QFETCH(bool, reset);
+    WindowFixture f;
+    showActive(f);
+    f.option("Option_Button(3)")->click();
+    bool answered = false;
+    QTimer::singleShot(0, f.window.get(), [&] {
+        const ModalClosedAtEnd closer;
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()), patience);
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QTRY_VERIFY_WITH_TIMEOUT(box->isActiveWindow(), patience);
+        press(keys);
+        QTRY_VERIFY_WITH_TIMEOUT(!box->isVisible(), patience);
+        answered = true;
+    });
+    f.action("Menü_Reset")->trigger();
+    QVERIFY(answered);
+    QCOMPARE(f.option("Option_Button(0)")->isChecked(), reset);
+}
+
+void TestRealKeys::tabStopsAtTheSelectedOption_data()
+{
+    QTest::addColumn<QString>("before"); // the control Tab leaves
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<int>("tab");
+    QTest::addRow("Option_Norm, fifth member") << "Option_InputBoxBedingung(5)"
+                                               << "Option_Norm(4)" << 2;
+    QTest::addRow("Option_Button, last member") << "qt_tabwidget_tabbar"
+                                                << "Option_Button(5)" << 0;
+    QTest::addRow("Option_Default, a middle member") << "Text_Vorgabe"
+                                                     << "Option_Default(7)" << 1;
+}
+
+void TestRealKeys::tabStopsAtTheSelectedOption()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, selected);
+    QFETCH(int, tab);
+    WindowFixture f;
+    f.checkBox("Check_IfThen")->click(); // the If tab's groups are usable
+    f.option(selected)->click();
+    f.tabs()->setCurrentIndex(tab);
+    showActive(f);
+    QWidget *start = f.find<QWidget>(before);
+    start->setEnabled(true);
+    start->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY_WITH_TIMEOUT(start->hasFocus(), patience);
+    press(QStringLiteral("Tab"));
+    QWidget *target = f.option(selected);
+    QTRY_VERIFY2_WITH_TIMEOUT(target->hasFocus(),
+        qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString()),
+        patience);
+}
+
+void TestRealKeys::typingThatFillsThePromptSaysSo()
+{
+    WindowFixture f;
+    showActive(f);
+    auto *prompt = f.find<PromptEdit>(QStringLiteral("Text_MSGBOX"));
+    prompt->setPlainText(QString(prompt->maxLength() - 1, QLatin1Char('a')));
+    prompt->moveCursor(QTextCursor::End);
+    prompt->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY_WITH_TIMEOUT(prompt->hasFocus(), patience);
+    press(QStringLiteral("b"));
+    QTRY_COMPARE_WITH_TIMEOUT(prompt->promptLength(), prompt->maxLength(), patience);
+    const QString full = QStringLiteral("Der Text fasst 1024 Zeichen: er ist voll.");
+    QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), full, patience);
+    QToolTip::hideText();
+    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::text().isEmpty(), patience);
+    press(QStringLiteral("c")); // refused, and told again
+    QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), full, patience);
+    QCOMPARE(prompt->promptLength(), prompt->maxLength());
+    QVERIFY(prompt->toPlainText().endsWith(QLatin1String("ab")));
 }
 
 int main(int argc, char *argv[])

@@ -53,6 +53,7 @@ Values rememberedValues()
         {"MsgBox_Codelaenge", "0"},
         {"Option", "True"},
         {"NoMsgbox_Zwischenablage", "true"},
+        {"Fenster", "40 30 600 560 0"},
         {"Check_Memory", "1"},
         {"Check_VBCodeListe", "0"},
         {"Top3", "Alt"},
@@ -95,8 +96,11 @@ void fill(SettingsStore &store, const Values &values)
 QStringList storedKeys(const SettingsStore &store)
 {
     QStringList keys;
-    for (int k = 0; k < settingKeyCount; ++k)
-        keys << store.keyName(SettingKey(k));
+    for (int k = 0; k < settingKeyCount; ++k) {
+        // The place of the window is the real window's own, which the test window does not have.
+        if (SettingKey(k) != SettingKey::Fenster)
+            keys << store.keyName(SettingKey(k));
+    }
     for (int n = 1; n <= TitleSlots::slotCount; ++n)
         keys << TitleSlots::slotKey(n);
     QStringList lines;

@@ -5,7 +5,6 @@
 #include "ui/window/WindowLook.h"
 #include "ui_AboutWindow.h"
 
-#include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
 #include <qdrawutil.h>
@@ -76,22 +75,20 @@ AboutWindow::AboutWindow(QWidget *parent)
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
 
-    for (LinkLabel *link : {m_ui->roLabel1_1, m_ui->roLabel1_2})
+    // Tab goes from "Okay" to the web address and the e-mail address; Enter or Space on a link
+    // opens it as a click does.
+    for (LinkLabel *link : {m_ui->roLabel1_1, m_ui->roLabel1_2}) {
+        link->setKeyboardReachable(true);
+        link->setAccessibleName(link->text());
         connect(link, &LinkLabel::clicked, this,
             [this, link] { WindowQuestions::openAddress(this, link->url()); });
+    }
+    setTabOrder(m_ui->cmdOK, m_ui->roLabel1_1);
+    setTabOrder(m_ui->roLabel1_1, m_ui->roLabel1_2);
+    m_ui->cmdOK->setFocus(); // Enter closes the window as it opens
     connect(m_ui->cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
     new DialogFrame(this);
 }
 
 AboutWindow::~AboutWindow() = default;
-
-void AboutWindow::keyPressEvent(QKeyEvent *event)
-{
-    // "Okay" is the only way out, as in a window without a close box; Escape does nothing here.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}

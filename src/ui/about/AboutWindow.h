@@ -14,16 +14,13 @@ QString versionText(int major, int minor, int revision);
 
 // frmAbout, the small info window: the program's version on a strip along the left edge, the
 // banner, the maker's web address, e-mail address and telephone number, the maker's logo and
-// "Okay". It has no title bar; its frame is drawn on top of the controls. Built anew for each
-// showing, so the version text is set at load.
+// "Okay"; Escape closes it as "Okay" does. It has no title bar; its frame is drawn on top of the
+// controls. Built anew for each showing, so the version text is set at load.
 class AboutWindow : public QDialog {
     Q_OBJECT
 public:
     explicit AboutWindow(QWidget *parent = nullptr);
     ~AboutWindow() override;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     const std::unique_ptr<Ui::AboutWindow> m_ui;

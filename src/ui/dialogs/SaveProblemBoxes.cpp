@@ -30,9 +30,9 @@ CloseAnswer askOnClose(QWidget *parent, const QString &reason)
         Texts::tr("Die Notizen konnten nicht gespeichert werden: %1.").arg(reason), QMessageBox::NoButton,
         parent);
     box.setObjectName(QStringLiteral("notesCloseQuestion"));
-    QPushButton *retry = box.addButton(Texts::tr("Wiederholen"), QMessageBox::AcceptRole);
-    QPushButton *cancel = box.addButton(Texts::tr("Abbrechen"), QMessageBox::RejectRole);
-    QPushButton *quit = box.addButton(Texts::tr("Ohne Speichern beenden"), QMessageBox::DestructiveRole);
+    QPushButton *retry = box.addButton(Texts::tr("&Wiederholen"), QMessageBox::AcceptRole);
+    QPushButton *cancel = box.addButton(Texts::tr("&Abbrechen"), QMessageBox::RejectRole);
+    QPushButton *quit = box.addButton(Texts::tr("&Ohne Speichern beenden"), QMessageBox::DestructiveRole);
     box.setDefaultButton(retry);
     box.setEscapeButton(cancel);
     box.exec();

@@ -24,8 +24,8 @@ bool confirmReset(QWidget *parent)
         Texts::tr("Alle gespeicherten Einstellungen und die Titelliste zurücksetzen?"), QMessageBox::NoButton,
         parent);
     box.setObjectName(QStringLiteral("resetQuestion"));
-    QPushButton *reset = box.addButton(Texts::tr("Zurücksetzen"), QMessageBox::DestructiveRole);
-    QPushButton *cancel = box.addButton(Texts::tr("Abbrechen"), QMessageBox::RejectRole);
+    QPushButton *reset = box.addButton(Texts::tr("&Zurücksetzen"), QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(Texts::tr("&Abbrechen"), QMessageBox::RejectRole);
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
     box.exec();

@@ -64,6 +64,13 @@ void PromptEdit::keyPressEvent(QKeyEvent *event)
         if (!typed.isEmpty() && crlfLength(typed) > roomLeft()) {
             event->accept();
             QApplication::beep();
+            emit full();
+            return;
+        }
+        if (!typed.isEmpty()) {
+            QPlainTextEdit::keyPressEvent(event);
+            if (promptLength() >= m_maxLength)
+                emit full();
             return;
         }
     }

@@ -6,8 +6,9 @@
 
 // The prompt box: a multi-line text box that takes at most maxLength() characters, counting each
 // line break as the two characters CR LF that it is in the prompt. A keystroke that would go past
-// the limit is refused; a paste or drop is cut to the room that is left, and says so by
-// insertionCut. Text set by the program is not limited.
+// the limit is refused, and one that fills the box or is refused says so by full(); a paste or
+// drop is cut to the room that is left, and says so by insertionCut. Text set by the program is
+// not limited.
 class PromptEdit : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -23,6 +24,8 @@ signals:
     // A paste, drop or input-method text was cut to the room left: `dropped` characters of it,
     // counted as in the prompt, did not go in.
     void insertionCut(int dropped);
+    // Typing filled the box to maxLength(), or a keystroke found it full.
+    void full();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -13,7 +13,7 @@
 
 namespace {
 
-// How long the notice about a cut paste stays, unless the mouse moves away.
+// How long a notice about the prompt's limit stays, unless the mouse moves away.
 constexpr int cutNoticeMilliseconds = 10000;
 
 constexpr QPalette::ColorGroup groups[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
@@ -46,6 +46,9 @@ InputWarnings::InputWarnings(const Boxes &boxes, QObject *parent)
     connect(boxes.prompt, &PromptEdit::textChanged, this,
         [this] { checkText(m_boxes.prompt, m_boxes.prompt->toPlainText()); });
     connect(boxes.prompt, &PromptEdit::insertionCut, this, &InputWarnings::tellCut);
+    connect(boxes.prompt, &PromptEdit::full, this, [this] {
+        tellAtPrompt(tr("Der Text fasst %1 Zeichen: er ist voll.").arg(m_boxes.prompt->maxLength()));
+    });
 
     show(boxes.name, VbSourceChecks::nameProblem(boxes.name->text()));
     for (QLineEdit *box : {boxes.title, boxes.defaultText, boxes.comparedValue, boxes.helpFile})
@@ -147,10 +150,14 @@ void InputWarnings::checkText(QWidget *box, const QString &text)
 
 void InputWarnings::tellCut(int dropped)
 {
+    tellAtPrompt(tr("Der Text fasst %1 Zeichen: %2 Zeichen des Eingefügten wurden weggelassen.")
+                     .arg(m_boxes.prompt->maxLength())
+                     .arg(dropped));
+}
+
+void InputWarnings::tellAtPrompt(const QString &notice)
+{
     PromptEdit *prompt = m_boxes.prompt;
-    const QString notice = tr("Der Text fasst %1 Zeichen: %2 Zeichen des Eingefügten wurden weggelassen.")
-                               .arg(prompt->maxLength())
-                               .arg(dropped);
     tellAt(prompt->viewport(), prompt->viewport()->mapToGlobal(prompt->cursorRect().bottomLeft()), notice);
 }
 

@@ -16,7 +16,8 @@ class QWidget;
 // between quotes. The box's text turns to the warning colour and its tool tip says why; the code
 // is generated from the text all the same. The prompt, title and default text say in their tool
 // tip which of their characters VB's boxes show as "?". A paste cut to the prompt's 1024
-// characters, or changed on its way into a one-line box, is told in a tool tip at the box.
+// characters, typing that fills them, and a paste changed on its way into a one-line box are told
+// in a tool tip at the box.
 class InputWarnings : public QObject {
     Q_OBJECT
 
@@ -61,6 +62,7 @@ private:
     void show(QWidget *box, const QString &warning, const QString &note = QString());
     void checkText(QWidget *box, const QString &text);
     void tellCut(int dropped);
+    void tellAtPrompt(const QString &notice); // a tool tip at the prompt's cursor
     void tellAt(QWidget *box, QPoint at, const QString &notice);
 
     Boxes m_boxes;

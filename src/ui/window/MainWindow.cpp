@@ -19,6 +19,7 @@
 #include "ui/widgets/DigitFilter.h"
 #include "ui/widgets/DigitValidator.h"
 #include "ui/widgets/FramePlacement.h"
+#include "ui/widgets/GroupTabStop.h"
 #include "ui/widgets/OneLineBox.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/ShortcutKeeper.h"
@@ -31,14 +32,17 @@
 #include "ui/window/ReadBackCommand.h"
 #include "ui/window/WindowFit.h"
 #include "ui/window/WindowLook.h"
+#include "ui/window/WindowMemory.h"
 #include "ui_MainWindow.h"
 
 #include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
 #include <QPointer>
@@ -66,6 +70,9 @@ MainWindow::MainWindow(std::unique_ptr<VbDialogs> dialogs, QWidget *parent)
     , m_ui(std::make_unique<Ui::MainWindow>())
     , m_dialogs(std::move(dialogs))
 {
+    // Before any control exists: a screen reader that is running asks for the controls' interfaces
+    // as soon as they are made, and each keeps the first it is given.
+    ComboBoxAccessible::install();
     std::future<WindowLook::DrawnPictures> pictures = WindowLook::drawPictures(devicePixelRatioF());
     m_ui->setupUi(this);
     m_tables = std::make_unique<ControlTables>(*m_ui);
@@ -74,7 +81,7 @@ MainWindow::MainWindow(std::unique_ptr<VbDialogs> dialogs, QWidget *parent)
     WindowFit::arrange(*m_ui, *this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
         | Qt::WindowMaximizeButtonHint);
-    centreOnScreen();
+    m_memory = new WindowMemory(*this);
 
     m_ui->Text_Titel->setCompleter(nullptr); // the box offers its list, it does not complete what is typed
     m_digitFilter = new DigitFilter(this);
@@ -108,6 +115,8 @@ MainWindow::MainWindow(std::unique_ptr<VbDialogs> dialogs, QWidget *parent)
 
     // The window's load reaction.
     Lifecycle::startUp(m_store, *this, m_notes);
+    if (!m_memory->restore(m_store.read(SettingKey::Fenster)))
+        centreOnScreen();
     explainNotesRemoval(*m_ui->Check_Memory);
     focusTitle(); // so that typing goes into the title at once, as after a reset
 }
@@ -121,10 +130,25 @@ void MainWindow::centreOnScreen()
 {
     // As large as the free area allows, centred by its frame and never above or left of that
     // area, so the title bar stays in reach.
-    FramePlacement::place(this, [this](const QMargins &frame) {
-        WindowFit::fitToScreen(*this, frame);
-        return FramePlacement::centred(size().grownBy(frame), screen()->availableGeometry());
-    });
+    FramePlacement::place(this, [this](const QMargins &frame) { return fittedCorner(frame); });
+}
+
+QPoint MainWindow::fittedCorner(const QMargins &frame)
+{
+    WindowFit::fitToScreen(*this, frame);
+    return FramePlacement::centred(size().grownBy(frame), screen()->availableGeometry());
+}
+
+void MainWindow::keepPlacement()
+{
+    // Kept whether or not the settings are remembered: the window comes back where it was left.
+    m_store.write(SettingKey::Fenster, m_memory->current());
+}
+
+void MainWindow::placeByDefault()
+{
+    setWindowState(windowState() & ~Qt::WindowMaximized);
+    move(fittedCorner(FramePlacement::expectedMargins(this))); // the frame of a shown window
 }
 
 void MainWindow::closeUnattended()
@@ -136,6 +160,7 @@ void MainWindow::closeUnattended()
 void MainWindow::saveUnattended()
 {
     const Outcome saved = Lifecycle::shutDown(m_store, *this, m_notes);
+    keepPlacement();
     if (!saved) {
         qCCritical(lcNotes).noquote()
             << tr("Die Notizen konnten nicht gespeichert werden: %1.").arg(saved.reason());
@@ -151,6 +176,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     Outcome saved = Lifecycle::shutDown(m_store, *this, m_notes);
+    keepPlacement();
     while (!saved) {
         const QString reason = saved.reason();
         if (m_unattended) {
@@ -261,8 +287,10 @@ void MainWindow::wireMenus()
     };
     onClick(m_ui->Menü_Setup, [this] { Lifecycle::toggleRemember(m_store, *this); });
     onClick(m_ui->Menü_Reset, [this] {
-        if (WindowQuestions::confirmReset(this))
+        if (WindowQuestions::confirmReset(this)) {
             Lifecycle::reset(m_store, *this);
+            placeByDefault();
+        }
     });
     onClick(m_ui->NoMsgbox_Zwischenablage, [this] { Lifecycle::toggleNoCopyNotice(m_store, *this); });
     onClick(m_ui->Copyright, [this] { showAboutWindow(this); });
@@ -276,22 +304,26 @@ void MainWindow::wireMenus()
 void MainWindow::wireKeyboard()
 {
     // The read-back shortcut and F10 win over the text boxes' own keys; F10 opens the menu bar. Tab
-    // goes through the controls in reading order, the info picture among them.
+    // goes through the controls in reading order, the info picture among them, and stops once in
+    // each option group.
     const QKeySequence menuKey(Qt::Key_F10);
     new ShortcutKeeper(this, {m_ui->CodeEinlesen->shortcut(), menuKey});
     connect(new QShortcut(menuKey, this), &QShortcut::activated, this,
         [this] { menuBar()->setActiveAction(m_ui->Menü->menuAction()); });
     m_ui->Logo->setKeyboardReachable(true);
     VisualTabOrder::apply(centralWidget());
+    for (int i = 0; i < optionGroupCount; ++i)
+        GroupTabStop::follow(m_tables->group(OptionGroup(i)));
 }
 
 void MainWindow::nameForScreenReaders()
 {
-    // Every control is announced by its label; the title box's text part and list by the title's.
-    ComboBoxAccessible::install();
-    const QString title = m_ui->Text_Titel->accessibleName();
-    m_ui->Text_Titel->lineEdit()->setAccessibleName(title);
-    m_ui->Text_Titel->view()->setAccessibleName(title);
+    // Every control is announced by its label; a combo box's text part and list by the box's.
+    for (QComboBox *box : findChildren<QComboBox *>()) {
+        if (QLineEdit *edit = box->lineEdit())
+            edit->setAccessibleName(box->accessibleName());
+        box->view()->setAccessibleName(box->accessibleName());
+    }
 }
 
 // ---- Reactions -------------------------------------------------------------------------------

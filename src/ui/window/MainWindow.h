@@ -13,6 +13,7 @@ class ControlTables;
 class DigitFilter;
 class InputWarnings;
 class VbDialogs;
+class WindowMemory;
 
 namespace Ui {
 class MainWindow;
@@ -103,12 +104,16 @@ private:
 
     void writeResult(const QString &code);
     void centreOnScreen();
+    QPoint fittedCorner(const QMargins &frame); // sizes the window for its screen; where its frame goes
+    void placeByDefault(); // the size and place of a first start, also after a reset
+    void keepPlacement();
 
     const std::unique_ptr<Ui::MainWindow> m_ui;
     std::unique_ptr<ControlTables> m_tables;
     std::unique_ptr<VbDialogs> m_dialogs;
     DigitFilter *m_digitFilter = nullptr;
     InputWarnings *m_warnings = nullptr; // the warnings at the text boxes and the result boxes
+    WindowMemory *m_memory = nullptr;
     ButtonSetPreview m_preview;
     SettingsStore m_store;
     NotesKeeper m_notes; // what start-up learnt about the notes file, for shut-down

@@ -38,6 +38,7 @@ void anchorForm(Ui::MainWindow &ui, QWidget *form)
     const std::pair<QWidget *, Anchors::Edges> edges[] = {
         // Above the tabs: the title and prompt boxes widen, what stands right of them moves along.
         {ui.Frame_0_, Anchors::moveRight},
+        {ui.lbl_Rückgabe, Anchors::growWide},
         {ui.Text_Titel, Anchors::growWide},
         {ui.Check_Title, Anchors::moveRight},
         {ui.Text_MSGBOX, Anchors::growWide},
@@ -53,11 +54,12 @@ void anchorForm(Ui::MainWindow &ui, QWidget *form)
         // "InputBox"
         {ui.Frame4_0_, Anchors::growWide},
         {ui.Frame6, Anchors::growWide},
+        // The picture of the screen and the two positions beside it move as one.
         {ui.Label7_1_, Anchors::moveRight},
         {ui.txt_YPos, Anchors::moveRight},
         {ui.Image2, Anchors::moveRight},
-        {ui.Label7_0_, {0.5, 0, 0.5, 0}},
-        {ui.txt_XPos, {0.5, 0, 0.5, 0}},
+        {ui.Label7_0_, Anchors::moveRight},
+        {ui.txt_XPos, Anchors::moveRight},
         {ui.txt_Ergebnis_1_, Anchors::growBoth},
         // "If... Then"
         {ui.Frame4_1_, Anchors::growWide},
@@ -114,9 +116,8 @@ void arrange(Ui::MainWindow &ui, QMainWindow &window)
     area->setWidget(form);
     anchorForm(ui, form);
 
-    // The copy button takes what the row gains or loses; the close button keeps to the right end.
+    // The buttons keep their widths; the close button keeps to the right end.
     auto *rowAnchors = new Anchors(row);
-    rowAnchors->attach(ui.cmd_Copy, Anchors::growWide);
     rowAnchors->attach(ui.cmd_Ende, Anchors::moveRight);
 
     auto *layout = new QVBoxLayout(central);
@@ -126,9 +127,10 @@ void arrange(Ui::MainWindow &ui, QMainWindow &window)
     layout->addWidget(row);
     layout->activate();
 
-    // Small enough for the smallest common screens; below the base width the copy button gives the
-    // room, so Test and Beenden stay whole.
-    window.setMinimumSize(clientSize.width() - 150, window.menuBar()->sizeHint().height() + rowHeight + 120);
+    // Never narrower than the base width, so the bottom row keeps its captions whole and the form
+    // scrolls sideways at most by a scroll bar's width; low enough for the smallest common screens,
+    // where the form scrolls.
+    window.setMinimumSize(clientSize.width(), window.menuBar()->sizeHint().height() + rowHeight + 120);
 }
 
 QSize fitted(const QSize &base, const QMargins &frame, const QRect &available, int scrollBarExtent)

@@ -14,8 +14,8 @@ class MainWindow;
 // bottom row of buttons in a bar of its own below it, so on a screen too small for the window the
 // form scrolls while Test, copy and close stay in sight. Given more room than its base size, the
 // form grows: the tabs, the result boxes, the notes list and the reference text take the room, the
-// controls at the right edge move along with it. At the base size everything stands where the
-// form puts it.
+// controls at the right edge move along with it, and the bottom row's buttons keep their widths.
+// At the base size everything stands where the form puts it.
 namespace WindowFit {
 
 // The client area below the menu bar at the base size, 7470 x 7620 twips.
