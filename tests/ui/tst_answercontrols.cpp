@@ -3,6 +3,7 @@
 // under the logo shows what the test returned until the form changes.
 
 #include "ResetAnswer.h"
+#include "ui/widgets/Palette.h"
 
 #include <QLabel>
 #include <functional>
@@ -25,6 +26,8 @@ private slots:
     void returnShownAfterTest();
     void returnForgottenWhenTheFormChanges_data();
     void returnForgottenWhenTheFormChanges();
+    void faultsReadableAfterTest_data();
+    void faultsReadableAfterTest();
 };
 
 namespace {
@@ -169,6 +172,57 @@ void TestAnswerControls::returnForgottenWhenTheFormChanges()
     QCOMPARE(returned(f), QStringLiteral("Rückgabe: vbNo (7)"));
     change(f);
     QCOMPARE(returned(f), QString());
+}
+
+// The label is one short line, so the faults a test names are readable whole in its tool tip and
+// its description, each sentence on a line of its own, and the label turns red; the next change of
+// the form takes all of it away.
+void TestAnswerControls::faultsReadableAfterTest_data()
+{
+    QTest::addColumn<Change>("fault");
+    QTest::addColumn<QStringList>("sentences");
+    const QString loneQuote = QStringLiteral(
+        "Die Überschrift enthält ein einzelnes Anführungszeichen; der VB-Editor nimmt die Zeile so nicht an "
+        "(verdoppeln: \"\").");
+    const QString keyword = QStringLiteral("Kein gültiger Variablenname: Dim ist ein Schlüsselwort.");
+    QTest::addRow("lone quote in the title")
+        << Change([](WindowFixture &f) { f.titleBox()->lineEdit()->setText(QStringLiteral("Sag \"Ja")); })
+        << QStringList{loneQuote};
+    QTest::addRow("lone quote and keyword as the complete form's name") << Change([](WindowFixture &f) {
+        f.titleBox()->lineEdit()->setText(QStringLiteral("Sag \"Ja"));
+        f.checkBox("Check_IfThen")->click();
+        f.checkBox("Check_Komplett")->click();
+        f.lineEdit("txt_Dim")->setText(QStringLiteral("Dim"));
+    }) << QStringList{loneQuote, keyword};
+    QTest::addRow("no fault") << Change([](WindowFixture &) {}) << QStringList();
+}
+
+void TestAnswerControls::faultsReadableAfterTest()
+{
+    QFETCH(Change, fault);
+    QFETCH(QStringList, sentences);
+    WindowFixture f;
+    f.window->show();
+    auto *label = f.find<QLabel>(QStringLiteral("lbl_Rückgabe"));
+    const QColor plain = label->palette().color(label->foregroundRole());
+    const QRect place = label->geometry();
+    fault(f);
+    f.dialogs->msgBoxAnswer = 7;
+    f.find<QPushButton>("cmd_Test")->click();
+
+    QVERIFY2(returned(f).startsWith(QStringLiteral("Rückgabe: vbNo (7)")), qPrintable(returned(f)));
+    const QString whole = (QStringList{QStringLiteral("Rückgabe: vbNo (7)")} + sentences).join(u'\n');
+    QCOMPARE(label->toolTip(), sentences.isEmpty() ? QString() : whole);
+    QCOMPARE(label->accessibleDescription(), sentences.isEmpty() ? QString() : whole);
+    QCOMPARE(
+        label->palette().color(label->foregroundRole()), sentences.isEmpty() ? plain : Palette::warningRed());
+    QCOMPARE(label->geometry(), place);
+
+    QTest::keyClicks(f.find<QWidget>("Text_MSGBOX"), QStringLiteral("!"));
+    QCOMPARE(returned(f), QString());
+    QCOMPARE(label->toolTip(), QString());
+    QCOMPARE(label->accessibleDescription(), QString());
+    QCOMPARE(label->palette().color(label->foregroundRole()), plain);
 }
 
 QTEST_MAIN(TestAnswerControls)

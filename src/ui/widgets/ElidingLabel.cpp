@@ -1,5 +1,7 @@
 #include "ui/widgets/ElidingLabel.h"
 
+#include "ui/widgets/Palette.h"
+
 #include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
@@ -13,6 +15,30 @@ ElidingLabel::ElidingLabel(QWidget *parent)
 QString ElidingLabel::shownText() const
 {
     return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
+}
+
+void ElidingLabel::showWarned(const QString &text, const QStringList &warnings)
+{
+    if (warnings.isEmpty()) {
+        setText(text);
+        setToolTip(QString());
+        setAccessibleDescription(QString());
+        if (m_unwarned) {
+            setPalette(*m_unwarned);
+            m_unwarned.reset();
+        }
+        return;
+    }
+    setText((text.isEmpty() ? QString() : text + QLatin1String("  ")) + warnings.join(QLatin1Char(' ')));
+    const QString whole = (text.isEmpty() ? warnings : QStringList{text} + warnings).join(QLatin1Char('\n'));
+    setToolTip(whole);
+    setAccessibleDescription(whole);
+    if (!m_unwarned) {
+        m_unwarned = palette();
+        QPalette warned = palette();
+        warned.setColor(foregroundRole(), Palette::warningRed());
+        setPalette(warned);
+    }
 }
 
 bool ElidingLabel::event(QEvent *event)

@@ -334,7 +334,7 @@ void MainWindow::nameForScreenReaders()
 
 void MainWindow::optionReaction(OptionGroup group, int index)
 {
-    m_ui->lbl_Rückgabe->clear();
+    m_ui->lbl_Rückgabe->showWarned(QString(), {});
     switch (group) {
     case OptionGroup::Option_MsgBox:
         codeFormReaction(index);
@@ -360,7 +360,7 @@ void MainWindow::optionReaction(OptionGroup group, int index)
 
 void MainWindow::checkReaction(CheckBox box)
 {
-    m_ui->lbl_Rückgabe->clear();
+    m_ui->lbl_Rückgabe->showWarned(QString(), {});
     switch (box) {
     case CheckBox::Check_Title:
         titleSwitchReaction();
@@ -390,7 +390,7 @@ void MainWindow::checkReaction(CheckBox box)
 
 void MainWindow::textReaction(TextField field)
 {
-    m_ui->lbl_Rückgabe->clear();
+    m_ui->lbl_Rückgabe->showWarned(QString(), {});
     if (field == TextField::txt_Dim)
         removeBlanksFromName();
     ControlReactions::finish(m_store, *this, field, 0);
@@ -398,7 +398,7 @@ void MainWindow::textReaction(TextField field)
 
 void MainWindow::enterReaction()
 {
-    m_ui->lbl_Rückgabe->clear();
+    m_ui->lbl_Rückgabe->showWarned(QString(), {});
     ControlReactions::finish(m_store, *this, DropDownList::Combo_Enter, enterPosition());
 }
 
@@ -518,7 +518,7 @@ void MainWindow::removeBlanksFromName()
 void MainWindow::SetzeMSGBOX(bool MSGBOX_Mel)
 {
     // What the last test returned belongs to the form it was shown for.
-    m_ui->lbl_Rückgabe->clear();
+    m_ui->lbl_Rückgabe->showWarned(QString(), {});
     const BoxSettings settings = snapshot();
     const GeneratedCode generated = generateCode(settings);
     if (generated.txt_Dim != settings.txt_Dim)
@@ -554,12 +554,7 @@ void MainWindow::SetzeMSGBOX(bool MSGBOX_Mel)
     writeResult(*generated.code);
     if (MSGBOX_Mel) {
         // The faults of the code stand beside what the test returned, as the copy notice names them.
-        const QStringList faults = CodeFaults::of(settings, *generated.code);
-        if (!faults.isEmpty()) {
-            const QString returned = m_ui->lbl_Rückgabe->text();
-            m_ui->lbl_Rückgabe->setText((returned.isEmpty() ? QString() : returned + QLatin1String("  "))
-                + faults.join(QLatin1Char(' ')));
-        }
+        m_ui->lbl_Rückgabe->showWarned(m_ui->lbl_Rückgabe->text(), CodeFaults::of(settings, *generated.code));
     }
     if (pending)
         m_dialogs->msgBox(this, errorBoxCall(*pending));
