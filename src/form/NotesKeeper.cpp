@@ -108,3 +108,11 @@ Outcome NotesKeeper::save(WindowControls &window)
     m_shown = current;
     return Outcome::done();
 }
+
+bool NotesKeeper::wouldPassLimit(const WindowControls &window, const QString &notes) const
+{
+    if (m_readOnly || window.check(CheckBox::Check_Memory) == 0)
+        return false;
+    const NotesFile::Form form = m_loaded ? m_stored.form : NotesFile::Form::CodePage;
+    return NotesFile::encode(notes, form).size() > NotesFile::sizeLimit;
+}

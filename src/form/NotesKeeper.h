@@ -27,6 +27,10 @@ public:
     // why, when that did not succeed.
     Outcome save(WindowControls &window);
 
+    // Whether save() would have to refuse the list `notes` for its size: the file it makes would
+    // pass NotesFile::sizeLimit. Never for a list that is not kept in the file.
+    bool wouldPassLimit(const WindowControls &window, const QString &notes) const;
+
 private:
     void refuse(WindowControls &window, const QString &notice);
 

@@ -7,7 +7,10 @@
 #include "WindowFixture.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFile>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -74,6 +77,8 @@ private slots:
     void asideFailuresNameTheirCause_data();
     void asideFailuresNameTheirCause();
     void notesNeverPassTheLimit();
+    void copySaysWhenTheNotesWouldPassTheLimit_data();
+    void copySaysWhenTheNotesWouldPassTheLimit();
 };
 
 void TestNotesKeeping::closeWithoutEditKeepsBytes_data()
@@ -548,6 +553,74 @@ void TestNotesKeeping::notesNeverPassTheLimit()
     std::unique_ptr<MainWindow> next = openWindow();
     QVERIFY(!notesBox(*next)->isReadOnly());
     QCOMPARE(next->notes().size(), full.size());
+}
+
+void TestNotesKeeping::copySaysWhenTheNotesWouldPassTheLimit_data()
+{
+    QTest::addColumn<int>("room"); // bytes between the file and the largest size read
+    QTest::addColumn<bool>("noNotice");
+    QTest::addColumn<bool>("passes");
+    QTest::addRow("room for the code, notice") << 4000 << false << false;
+    QTest::addRow("room for the code, no notice") << 4000 << true << false;
+    QTest::addRow("no room, notice") << 20 << false << true;
+    QTest::addRow("no room, no notice") << 20 << true << true;
+}
+
+// A copy that makes the list larger than the notes file may be says so at once, also when no
+// notice is wanted; the code still goes to the clipboard, and the close still keeps the file.
+void TestNotesKeeping::copySaysWhenTheNotesWouldPassTheLimit()
+{
+    QFETCH(int, room);
+    QFETCH(bool, noNotice);
+    QFETCH(bool, passes);
+    TempHome home;
+    remember();
+    const QByteArray line = QByteArray(78, 'x') + "\r\n";
+    QByteArray notes;
+    while (notes.size() + line.size() <= NotesFile::sizeLimit - room)
+        notes += line;
+    notes += QByteArray(NotesFile::sizeLimit - room - notes.size(), 'y');
+    writeFile(home.notesFile(), notes);
+    auto recording = std::make_unique<RecordingDialogs>();
+    RecordingDialogs *dialogs = recording.get();
+    auto window = std::make_unique<MainWindow>(std::move(recording));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->findChild<QAction *>(QStringLiteral("NoMsgbox_Zwischenablage"))->setChecked(noNotice);
+    window->findChild<QCheckBox *>(QStringLiteral("Check_VBCodeListe"))->setChecked(true);
+    window->findChild<QPushButton *>(QStringLiteral("cmd_Copy"))->click();
+
+    const QString code = window->codeText();
+    QCOMPARE(QApplication::clipboard()->text(), code);
+    QVERIFY(window->notes().endsWith(code));
+    const std::vector<MsgBoxCall> shown = dialogs->msgBoxes();
+    const QString warning = QStringLiteral(
+        "Mit diesem Code werden die Notizen größer als 512 KiB, und eine so große Datei liest Parlanto beim "
+        "nächsten Start nicht; kürzen Sie die Liste unter \"meine Codes\", sonst werden die Notizen beim "
+        "Beenden nicht gespeichert.");
+    if (!passes && noNotice) {
+        QVERIFY(shown.empty());
+    } else {
+        QCOMPARE(shown.size(), size_t(1));
+        QCOMPARE(shown[0].prompt,
+            passes ? QStringLiteral("Code wurde kopiert.\r\n") + warning
+                   : QStringLiteral("Code wurde kopiert."));
+        QCOMPARE(shown[0].style, passes ? 48 : 64);
+    }
+
+    bool asked = false;
+    answerModal<QMessageBox>(
+        [&](QMessageBox *box) {
+            asked = true;
+            buttonWithText(box, QStringLiteral("&Ohne Speichern beenden"))->click();
+        },
+        [&] { return window->close(); });
+    QCOMPARE(asked, passes);
+    const QByteArray saved = fileBytes(home.notesFile());
+    QVERIFY(saved.size() <= NotesFile::sizeLimit);
+    QCOMPARE(saved.startsWith(notes + "\r\n\r\n--- Erzeugt am "), !passes);
+    if (passes)
+        QCOMPARE(saved, notes);
 }
 
 QTEST_MAIN(TestNotesKeeping)

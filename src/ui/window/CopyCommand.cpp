@@ -1,6 +1,7 @@
 #include "ui/window/CopyCommand.h"
 
 #include "form/FormSteps.h"
+#include "form/NotesKeeper.h"
 #include "form/TitleHistory.h"
 #include "form/WindowControls.h"
 #include "gen/BoxSettings.h"
@@ -42,18 +43,25 @@ void runCopyCommand(
         clipboard->setText(code);
     }
 
-    if (isSet(context.window.check(CheckBox::Check_VBCodeListe)))
+    // A fault of the code is a warning, not a confirmation: it is told also when no notice is
+    // wanted. So is a list that the close could no longer keep.
+    QStringList warnings = CodeFaults::of(FormSteps::snapshot(context.window), code);
+    if (isSet(context.window.check(CheckBox::Check_VBCodeListe))) {
         context.window.appendNotes(notesEntry(context.window.notes(), code, now, locale));
+        if (context.notes && context.notes->wouldPassLimit(context.window, context.window.notes()))
+            warnings += CopyCommandTexts::tr(
+                "Mit diesem Code werden die Notizen größer als %1 KiB, und eine so große Datei liest "
+                "Parlanto beim nächsten Start nicht; kürzen Sie die Liste unter \"meine Codes\", sonst "
+                "werden die Notizen beim Beenden nicht gespeichert.")
+                            .arg(NotesFile::sizeLimit / 1024);
+    }
 
     TitleHistory::addTitle(context.store, context.window);
 
-    // A fault of the code is a warning, not a confirmation: it is told also when no notice is
-    // wanted.
-    const QStringList faults = CodeFaults::of(FormSteps::snapshot(context.window), code);
-    if (!faults.isEmpty() || !context.window.menuChecked(MenuItem::NoMsgbox_Zwischenablage)) {
+    if (!warnings.isEmpty() || !context.window.menuChecked(MenuItem::NoMsgbox_Zwischenablage)) {
         MsgBoxCall notice;
-        notice.prompt = copyNotice(faults);
-        notice.style = faults.isEmpty() ? Vb::noticeStyle : Vb::warningStyle;
+        notice.prompt = copyNotice(warnings);
+        notice.style = warnings.isEmpty() ? Vb::noticeStyle : Vb::warningStyle;
         notice.title = QStringLiteral("Parlanto");
         context.dialogs.msgBox(context.parent, notice);
     }

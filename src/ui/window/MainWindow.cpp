@@ -261,8 +261,8 @@ void MainWindow::wireCommands()
 {
     connect(m_ui->cmd_Test, &QPushButton::clicked, this, [this] { SetzeMSGBOX(true); });
     connect(m_ui->cmd_Copy, &QPushButton::clicked, this, [this] {
-        runCopyCommand(
-            {m_store, *this, *m_dialogs, this}, codeText(), QDateTime::currentDateTime(), QLocale::system());
+        runCopyCommand({m_store, *this, *m_dialogs, this, &m_notes}, codeText(), QDateTime::currentDateTime(),
+            QLocale::system());
     });
     connect(m_ui->cmd_Ende, &QPushButton::clicked, this, &QWidget::close);
     connect(m_ui->cmd_Löschen, &QPushButton::clicked, this, [this] {
