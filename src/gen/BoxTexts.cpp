@@ -43,8 +43,7 @@ bool isDigitText(QStringView text)
 QStringView numberArgument(QStringView text)
 {
     const QStringView number = trimBlanks(text);
-    const QStringView digits = number.startsWith(u'-') ? number.mid(1) : number;
-    if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), isAsciiDigit))
+    if (number.isEmpty() || number == u"-" || !isDigitText(number))
         return {};
     return text; // as it stands, blanks and all
 }

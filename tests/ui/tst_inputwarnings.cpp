@@ -51,6 +51,17 @@ void drop(QPlainTextEdit *box, const QString &text)
     QApplication::sendEvent(target, &dropped);
 }
 
+// The text box named box, as the widget that shows the warning and a setter of its text.
+std::pair<QWidget *, std::function<void(const QString &)>> textBoxOf(WindowFixture &f, const QString &box)
+{
+    if (box == u"Text_MSGBOX") {
+        QPlainTextEdit *prompt = f.textBox(box);
+        return {prompt, [prompt](const QString &text) { prompt->setPlainText(text); }};
+    }
+    QLineEdit *line = box == u"Text_Titel" ? f.titleBox()->lineEdit() : f.lineEdit(box);
+    return {line, [line](const QString &text) { line->setText(text); }};
+}
+
 } // namespace
 
 void TestInputWarnings::invalidName()
@@ -92,17 +103,7 @@ void TestInputWarnings::loneQuote()
     QFETCH(QString, box);
     WindowFixture f;
     f.window->show();
-    QWidget *widget = nullptr;
-    std::function<void(const QString &)> setText;
-    if (box == u"Text_MSGBOX") {
-        QPlainTextEdit *prompt = f.textBox(box);
-        widget = prompt;
-        setText = [prompt](const QString &text) { prompt->setPlainText(text); };
-    } else {
-        QLineEdit *line = box == u"Text_Titel" ? f.titleBox()->lineEdit() : f.lineEdit(box);
-        widget = line;
-        setText = [line](const QString &text) { line->setText(text); };
-    }
+    const auto [widget, setText] = textBoxOf(f, box);
     const QString ownToolTip = widget->toolTip();
 
     setText(QStringLiteral("Sag \"Ja\""));
@@ -259,17 +260,7 @@ void TestInputWarnings::outsideCodePage()
     QFETCH(QString, box);
     QFETCH(bool, told);
     WindowFixture f;
-    QWidget *widget = nullptr;
-    std::function<void(const QString &)> setText;
-    if (box == u"Text_MSGBOX") {
-        QPlainTextEdit *prompt = f.textBox(box);
-        widget = prompt;
-        setText = [prompt](const QString &text) { prompt->setPlainText(text); };
-    } else {
-        QLineEdit *line = box == u"Text_Titel" ? f.titleBox()->lineEdit() : f.lineEdit(box);
-        widget = line;
-        setText = [line](const QString &text) { line->setText(text); };
-    }
+    const auto [widget, setText] = textBoxOf(f, box);
     const QString ownToolTip = widget->toolTip();
     const QString note
         = QStringLiteral("MsgBox und InputBox zeigen → als ? an: VBA gibt Texte über die ANSI-Codepage aus");

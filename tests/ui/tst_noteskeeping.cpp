@@ -16,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTextCursor>
 
 #ifdef Q_OS_UNIX
@@ -52,6 +51,23 @@ QAbstractButton *buttonWithText(QMessageBox *box, const QString &text)
 }
 
 const QByteArray mark = "\xEF\xBB\xBF";
+
+// HOME on the notes' own disk while it lives, so that the trash is the one of XDG_DATA_HOME and
+// not one at the top of another disk.
+class HomeOnNotesDisk {
+public:
+    explicit HomeOnNotesDisk(const TempHome &home)
+        : m_oldHome(qgetenv("HOME"))
+    {
+        qputenv("HOME", QFile::encodeName(home.dataPath()));
+    }
+    ~HomeOnNotesDisk() { qputenv("HOME", m_oldHome); }
+    HomeOnNotesDisk(const HomeOnNotesDisk &) = delete;
+    HomeOnNotesDisk &operator=(const HomeOnNotesDisk &) = delete;
+
+private:
+    const QByteArray m_oldHome;
+};
 
 } // namespace
 
@@ -316,9 +332,7 @@ void TestNotesKeeping::removedNotesCanBeTakenBack()
     TempHome home;
     // The home on the notes' own disk, so the trash is the one of XDG_DATA_HOME (not one at the top
     // of another disk).
-    const QByteArray oldHome = qgetenv("HOME");
-    qputenv("HOME", QFile::encodeName(home.dataPath()));
-    const auto restoreHome = qScopeGuard([&] { qputenv("HOME", oldHome); });
+    const HomeOnNotesDisk homeOnNotesDisk(home);
     remember();
     const QByteArray old = "alte Notiz\r\nnoch eine\r\n";
     writeFile(home.notesFile(), old);
@@ -387,9 +401,7 @@ void TestNotesKeeping::linkedNotesKeepTheirText()
     QFETCH(QByteArray, saved);
 #ifdef Q_OS_UNIX
     TempHome home;
-    const QByteArray oldHome = qgetenv("HOME");
-    qputenv("HOME", QFile::encodeName(home.dataPath()));
-    const auto restoreHome = qScopeGuard([&] { qputenv("HOME", oldHome); });
+    const HomeOnNotesDisk homeOnNotesDisk(home);
     remember();
     const QByteArray old = "alte Notiz\r\nnoch eine\r\n";
     const QString synced = home.configPath() + QStringLiteral("/Sync/Notizen.txt");
@@ -482,9 +494,7 @@ void TestNotesKeeping::asideFailuresNameTheirCause()
     QFETCH(bool, folderAtBackup);
     QFETCH(QString, said);
     TempHome home;
-    const QByteArray oldHome = qgetenv("HOME");
-    qputenv("HOME", QFile::encodeName(home.dataPath()));
-    const auto restoreHome = qScopeGuard([&] { qputenv("HOME", oldHome); });
+    const HomeOnNotesDisk homeOnNotesDisk(home);
     remember();
     const QByteArray old = "alte Notiz\r\n";
     writeFile(home.notesFile(), old);
