@@ -21,6 +21,9 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -35,6 +38,7 @@ private slots:
     void init();
     void cleanup();
     void captionsFit();
+    void formShownWhole();
     void rowsStayTogether_data();
     void rowsStayTogether();
     void longAnswerEndsInEllipsis();
@@ -236,6 +240,30 @@ void TestLayout::captionsFit()
     const QStringList problems = captionProblems(*m_f, checked);
     QVERIFY(checked > 80);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+// The window opens as large as its form, so the form shows without scroll bars, in every style and at
+// every scale. On a screen too low for it the form scrolls up and down, never sideways.
+void TestLayout::formShownWhole()
+{
+    qInfo("style %s", qPrintable(m_f->window->style()->name()));
+    const auto *area = m_f->find<QScrollArea>(QStringLiteral("formArea"));
+    const QRect screen = m_f->window->screen()->availableGeometry();
+    QTRY_VERIFY(screen.contains(m_f->window->frameGeometry()));
+    const bool room = m_f->window->frameGeometry().height() < screen.height();
+    const QWidget *form = area->widget();
+    const QString sizes = QStringLiteral("window %1x%2, form %3x%4 in %5x%6")
+                              .arg(m_f->window->width())
+                              .arg(m_f->window->height())
+                              .arg(form->width())
+                              .arg(form->height())
+                              .arg(area->viewport()->width())
+                              .arg(area->viewport()->height());
+    QVERIFY2(!area->horizontalScrollBar()->isVisible(), qPrintable(sizes));
+    if (room) {
+        QVERIFY2(!area->verticalScrollBar()->isVisible(), qPrintable(sizes));
+        QCOMPARE(form->size(), area->viewport()->size());
+    }
 }
 
 void TestLayout::rowsStayTogether_data()

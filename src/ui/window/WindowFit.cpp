@@ -32,6 +32,14 @@ void moveTo(QWidget *child, QWidget *newParent, QPoint offset = {})
     child->setHidden(hidden);
 }
 
+// A scroll area that asks for the whole of its form: the window's size hint is then the size at
+// which the form shows without scroll bars. (A plain one asks for at most 36 x 24 lines.)
+class FormArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override { return widget() ? widget()->minimumSize() : QScrollArea::sizeHint(); }
+};
+
 void anchorForm(Ui::MainWindow &ui, QWidget *form)
 {
     auto *anchors = new Anchors(form);
@@ -87,7 +95,7 @@ void arrange(Ui::MainWindow &ui, QMainWindow &window)
     QWidget *central = window.centralWidget();
     central->resize(clientSize);
 
-    auto *area = new QScrollArea(central);
+    auto *area = new FormArea(central);
     area->setObjectName(QStringLiteral("formArea"));
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
@@ -130,7 +138,16 @@ void arrange(Ui::MainWindow &ui, QMainWindow &window)
     // Never narrower than the base width, so the bottom row keeps its captions whole and the form
     // scrolls sideways at most by a scroll bar's width; low enough for the smallest common screens,
     // where the form scrolls.
-    window.setMinimumSize(clientSize.width(), window.menuBar()->sizeHint().height() + rowHeight + 120);
+    window.setMinimumSize(clientSize.width(), baseSize(window).height() - rowTop + 120);
+}
+
+QSize baseSize(QMainWindow &window)
+{
+    // The menu bar takes the height the window's layout gives it, which with some styles is more
+    // than its own size hint (the Windows styles leave a pixel below it), and its font is set when
+    // it is polished.
+    window.menuBar()->ensurePolished();
+    return window.sizeHint();
 }
 
 QSize fitted(const QSize &base, const QMargins &frame, const QRect &available, int scrollBarExtent)
@@ -149,7 +166,7 @@ void fitToScreen(QMainWindow &window, const QMargins &frame)
     const QScreen *screen = window.screen();
     if (!screen)
         return;
-    const QSize base(clientSize.width(), clientSize.height() + window.menuBar()->sizeHint().height());
+    const QSize base = baseSize(window);
     const int scrollBar = window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window);
     window.resize(
         fitted(base, frame, screen->availableGeometry(), scrollBar).expandedTo(window.minimumSize()));

@@ -24,6 +24,10 @@ constexpr QSize clientSize(498, 508);
 // Builds the scroll area and the button bar from the form's central widget.
 void arrange(Ui::MainWindow &ui, QMainWindow &window);
 
+// The window's size at which the form shows whole, as the window's layout gives it: the client
+// size and the menu bar above it.
+QSize baseSize(QMainWindow &window);
+
 // The window's size for a screen's free area: the base size where the window fits with its frame,
 // else as much as fits, and wider by a scroll bar when the height had to give way.
 QSize fitted(const QSize &base, const QMargins &frame, const QRect &available, int scrollBarExtent);
