@@ -132,6 +132,8 @@ private slots:
     void promptLines();
     void longPromptFitsTheScreen_data();
     void longPromptFitsTheScreen();
+    void textAreaAndButtonStrip_data();
+    void textAreaAndButtonStrip();
 };
 
 void TestVbMessageBox::buttonSets_data()
@@ -649,6 +651,93 @@ void TestVbMessageBox::longPromptFitsTheScreen()
     expected.remove(QLatin1Char('\r')).remove(QLatin1Char('\n')).remove(QLatin1Char(' '));
     QCOMPARE(shown.remove(QLatin1Char('\n')).remove(QLatin1Char(' ')), expected);
     QCOMPARE(scrollable, scrolls);
+}
+
+void TestVbMessageBox::textAreaAndButtonStrip_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("prompt");
+
+    const QString lines = QStringLiteral(
+        "Die Datei wurde geändert.\r\nSollen die Änderungen an der Datei gespeichert werden, bevor sie "
+        "geschlossen wird?\r\n\r\nEnde");
+    QTest::addRow("short text") << 0 << QStringLiteral("Hallo Welt");
+    QTest::addRow("several lines, question") << 3 + 32 + 256 << lines;
+    QTest::addRow("with the help button") << 1 + 64 + 16384 << lines;
+    QTest::addRow("right-to-left") << 3 + 16 + 1048576 << lines;
+    QTest::addRow("right-to-left, short, help") << 16384 + 48 + 1048576 << QStringLiteral("Hallo Welt");
+}
+
+// As Windows 10 and 11 draw the box: icon and text on a white area across the top, below it a
+// strip of the window's grey across the bottom with the buttons at its end (its left end when the
+// box reads from the right); the text is shown whole.
+void TestVbMessageBox::textAreaAndButtonStrip()
+{
+    QFETCH(int, style);
+    QFETCH(QString, prompt);
+
+    QStringList problems;
+    runMessageBox(callWithStyle(style, prompt), [&](VbMessageBox *box) {
+        const QWidget *area = box->findChild<QWidget *>(QStringLiteral("textArea"));
+        const QWidget *strip = box->findChild<QWidget *>(QStringLiteral("buttonStrip"));
+        QLabel *label = box->findChild<QLabel *>(QStringLiteral("prompt"));
+        QVERIFY(area && strip && label);
+        const QRect areaRect(area->mapTo(box, QPoint()), area->size());
+        const QRect stripRect(strip->mapTo(box, QPoint()), strip->size());
+        if (areaRect != QRect(0, 0, box->width(), areaRect.height()))
+            problems << QStringLiteral("the text area does not span the top");
+        if (stripRect != QRect(0, areaRect.bottom() + 1, box->width(), box->height() - areaRect.height()))
+            problems << QStringLiteral("the strip does not span the rest below the text area");
+        for (const QWidget *part :
+            {box->findChild<QWidget *>(QStringLiteral("icon")), static_cast<QWidget *>(label)}) {
+            if (part && !areaRect.contains(QRect(part->mapTo(box, QPoint()), part->size())))
+                problems << part->objectName() + QStringLiteral(" is not on the text area");
+        }
+
+        // White above, the window's grey below, in the picture as drawn.
+        const QImage image = box->grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        const auto colourAt = [&](QPoint at) { return image.pixelColor((QPointF(at) * ratio).toPoint()); };
+        if (colourAt(areaRect.topLeft() + QPoint(2, 2)) != QColor(Qt::white))
+            problems << QStringLiteral("the text area is not white");
+        if (colourAt(stripRect.bottomLeft() + QPoint(2, -2)) != box->palette().color(QPalette::Window)
+            || box->palette().color(QPalette::Window) == QColor(Qt::white))
+            problems << QStringLiteral("the strip is not the window's grey");
+
+        // The buttons in a row on the strip, flush with its end and no nearer to its start.
+        const QList<QPushButton *> buttons = buttonsOnScreen(box);
+        int top = -1;
+        for (const QPushButton *button : buttons) {
+            const QRect rect(button->mapTo(box, QPoint()), button->size());
+            if (!stripRect.contains(rect))
+                problems << shownCaption(button) + QStringLiteral(" is not on the strip");
+            if (top >= 0 && rect.top() != top)
+                problems << shownCaption(button) + QStringLiteral(" is out of the row");
+            top = rect.top();
+        }
+        const int leftGap = buttons.constFirst()->mapTo(box, QPoint()).x();
+        const int rightGap
+            = box->width() - buttons.constLast()->mapTo(box, QPoint(buttons.constLast()->width(), 0)).x();
+        const bool mirrored = style & 1048576;
+        const int endGap = mirrored ? leftGap : rightGap;
+        const int startGap = mirrored ? rightGap : leftGap;
+        if (endGap > stripRect.bottom()
+                    - buttons.constFirst()->mapTo(box, QPoint(0, buttons.constFirst()->height())).y() + 1
+            || endGap > startGap)
+            problems << QStringLiteral("the buttons are not at the strip's end: %1 px before them, %2 after")
+                            .arg(startGap)
+                            .arg(endGap);
+
+        // The whole text, every line within the label.
+        if (label->width() < label->sizeHint().width() || label->height() < label->sizeHint().height())
+            problems << QStringLiteral("the text is clipped");
+        for (const QString &line : label->text().split(QLatin1Char('\n'))) {
+            if (label->fontMetrics().horizontalAdvance(line) > label->contentsRect().width())
+                problems << QStringLiteral("too wide: ") + line;
+        }
+        clickFirst(box);
+    });
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestVbMessageBox)

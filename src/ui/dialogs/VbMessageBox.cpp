@@ -5,6 +5,7 @@
 #include "ui/widgets/TextBoxBreaks.h"
 #include "ui/widgets/UrlOpener.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -12,6 +13,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -129,9 +131,14 @@ VbMessageBox::VbMessageBox(const MsgBoxCall &call, QWidget *parent)
     setModal(true);
     setSizeGripEnabled(false);
 
+    // The font Windows gives its message boxes; elsewhere the desktop's font.
+    setFont(QApplication::font("QMessageBox"));
+
     QStyle *const st = style();
     const int left = st->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, this);
+    const int top = st->pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, this);
     const int right = st->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, this);
+    const int bottom = st->pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, this);
     const int gap = st->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, this);
     const int iconSize = st->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
 
@@ -139,11 +146,20 @@ VbMessageBox::VbMessageBox(const MsgBoxCall &call, QWidget *parent)
     const QRect screenArea = vbDialogScreen(parent)->availableGeometry();
     const int boxMaxWidth = screenArea.width() * 2 / 3;
 
-    auto *content = new QHBoxLayout;
+    // As Windows 10 and 11 draw it: icon and text on a white area, the buttons below them on a
+    // strip of the window's grey, at its right end.
+    auto *textArea = new QWidget(this);
+    textArea->setObjectName(QStringLiteral("textArea"));
+    QPalette white = textArea->palette();
+    white.setColor(QPalette::Window, white.color(QPalette::Base));
+    textArea->setPalette(white);
+    textArea->setAutoFillBackground(true);
+    auto *content = new QHBoxLayout(textArea);
+    content->setContentsMargins(2 * left, 2 * top, 2 * right, 2 * bottom);
     content->setSpacing(2 * gap);
-    int textMaxWidth = boxMaxWidth - left - right;
+    int textMaxWidth = boxMaxWidth - 2 * (left + right);
     if (const std::optional<IconSpec> icon = iconOf(call.style)) {
-        auto *iconLabel = new QLabel(this);
+        auto *iconLabel = new QLabel(textArea);
         iconLabel->setObjectName(QStringLiteral("icon"));
         iconLabel->setAccessibleName(tr(icon->name));
         iconLabel->setPixmap(st->standardIcon(icon->pixmap, nullptr, this)
@@ -153,17 +169,20 @@ VbMessageBox::VbMessageBox(const MsgBoxCall &call, QWidget *parent)
     }
     if (call.wrapWidth > 0)
         textMaxWidth = qMin(textMaxWidth, call.wrapWidth);
-    QLabel *prompt = vbCreatePromptLabel(call.prompt, textMaxWidth, this);
+    QLabel *prompt = vbCreatePromptLabel(call.prompt, textMaxWidth, textArea);
     const Qt::Alignment side = (call.style & Vb::rightAligned.value) ? Qt::AlignRight : Qt::AlignLeft;
     prompt->setAlignment(side | Qt::AlignVCenter);
     prompt->setMinimumHeight(iconOf(call.style) ? iconSize : 0);
-    content->addWidget(vbFitPromptHeight(prompt, qMax(120, screenArea.height() - 200), this), 1);
+    content->addWidget(vbFitPromptHeight(prompt, qMax(120, screenArea.height() - 200), textArea), 1);
 
-    auto *buttonRow = new QHBoxLayout;
+    auto *strip = new QWidget(this);
+    strip->setObjectName(QStringLiteral("buttonStrip"));
+    auto *buttonRow = new QHBoxLayout(strip);
+    buttonRow->setContentsMargins(left, top, right, bottom);
     buttonRow->addStretch(1);
     addButtons(call.style, call.style & Vb::helpButton.value);
     for (QPushButton *button : std::as_const(m_buttons))
-        buttonRow->addWidget(button);
+        buttonRow->addWidget(button); // into the strip
     // vbDefaultButton1 to 4; the Help button counts as the last one. A number that names no
     // button leaves the first one the default.
     const int defaultIndex = (call.style & defaultButtonField) / Vb::defaultButtons[0].value;
@@ -173,15 +192,16 @@ VbMessageBox::VbMessageBox(const MsgBoxCall &call, QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addLayout(content);
-    layout->addSpacing(2 * st->pixelMetric(QStyle::PM_LayoutVerticalSpacing, nullptr, this));
-    layout->addLayout(buttonRow);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(textArea);
+    layout->addWidget(strip);
     // Wide enough for the title to show in full in the title bar, beside the window's icon and
     // buttons. Title bars mostly use a bold font a little larger than the dialog's.
     QFont titleFont = font();
     titleFont.setBold(true);
     const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(call.title) * 11 / 10 + 160;
-    layout->addStrut(qMin(titleWidth, boxMaxWidth) - left - right);
+    layout->addStrut(qMin(titleWidth, boxMaxWidth));
 
     setAccessibleDescription(TextBoxBreaks::toWidget(call.prompt));
 
