@@ -12,12 +12,12 @@
 // closes the active window on Alt+F4 as desktops do.
 class XServer {
 public:
-    XServer()
+    // screen: the screen's width, height and depth as Xvfb takes them.
+    explicit XServer(const QString &screen = QStringLiteral("1024x768x24"))
     {
         m_process.start(QStringLiteral("Xvfb"),
             {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                QStringLiteral("1024x768x24")});
+                QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"), screen});
         if (!m_process.waitForStarted(5000))
             return;
         QByteArray number;

@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace WindowFit {
@@ -166,7 +167,10 @@ void fitToScreen(QMainWindow &window, const QMargins &frame)
     const QScreen *screen = window.screen();
     if (!screen)
         return;
-    const QSize base = baseSize(window);
+    // At a scale such as 1.5 Qt rounds each edge of the window to the screen's pixels, and the
+    // window may come out a screen pixel smaller than asked for: the form would scroll by it.
+    const qreal ratio = screen->devicePixelRatio();
+    const QSize base = baseSize(window) + (ratio != std::floor(ratio) ? QSize(1, 1) : QSize(0, 0));
     const int scrollBar = window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window);
     window.resize(
         fitted(base, frame, screen->availableGeometry(), scrollBar).expandedTo(window.minimumSize()));
