@@ -3,11 +3,13 @@
 #include "gen/VbConstants.h"
 #include "ui/dialogs/VbDialogs.h"
 #include "ui/dialogs/VbMessageBox.h"
+#include "ui/window/WindowLook.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
@@ -134,6 +136,7 @@ private slots:
     void longPromptFitsTheScreen();
     void textAreaAndButtonStrip_data();
     void textAreaAndButtonStrip();
+    void systemFont();
 };
 
 void TestVbMessageBox::buttonSets_data()
@@ -738,6 +741,30 @@ void TestVbMessageBox::textAreaAndButtonStrip()
         clickFirst(box);
     });
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+// The box shows the system's font, as Windows shows its message boxes, not the Arial that the
+// application sets for every widget of its own window.
+void TestVbMessageBox::systemFont()
+{
+    const QFont before = QApplication::font();
+    QApplication::setFont(WindowLook::windowFont());
+    const auto back = qScopeGuard([&before] { QApplication::setFont(before); });
+    const QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    QVERIFY2(QApplication::font() != system, "the window's font and the system's are the same here");
+
+    QList<QFont> fonts;
+    runMessageBox(callWithStyle(3 + 32), [&](VbMessageBox *box) {
+        fonts << box->findChild<QLabel *>(QStringLiteral("prompt"))->font();
+        for (const QPushButton *button : box->buttons())
+            fonts << button->font();
+        clickFirst(box);
+    });
+    QCOMPARE(fonts.size(), 4);
+    for (const QFont &font : std::as_const(fonts)) {
+        QCOMPARE(font.family(), system.family());
+        QCOMPARE(font.pointSizeF(), system.pointSizeF());
+    }
 }
 
 QTEST_MAIN(TestVbMessageBox)

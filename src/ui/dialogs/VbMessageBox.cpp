@@ -5,9 +5,9 @@
 #include "ui/widgets/TextBoxBreaks.h"
 #include "ui/widgets/UrlOpener.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -131,8 +131,9 @@ VbMessageBox::VbMessageBox(const MsgBoxCall &call, QWidget *parent)
     setModal(true);
     setSizeGripEnabled(false);
 
-    // The font Windows gives its message boxes; elsewhere the desktop's font.
-    setFont(QApplication::font("QMessageBox"));
+    // The system's font, as Windows gives its message boxes (Segoe UI there), not the window's
+    // Arial that the application sets for every widget.
+    setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
 
     QStyle *const st = style();
     const int left = st->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, this);

@@ -17,7 +17,7 @@ class QPushButton;
 // passed, with the desktop's handler (openUrlOnDesktop) and leaves the box open; a help file that
 // is not there or that the desktop cannot open is reported in a box that names its full path.
 // It looks as Windows 10 and 11 draw the box: icon and text on a white area, the buttons on a grey
-// strip below it, at its end, in the font the system gives message boxes.
+// strip below it, at its end, in the system's font.
 class VbMessageBox : public QDialog {
     Q_OBJECT
 
