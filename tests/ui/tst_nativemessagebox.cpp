@@ -87,7 +87,7 @@ ShownBox read(HWND box)
                 shown.defaultButton = GetDlgCtrlID(child);
         } else if (classOf(child).compare(QLatin1String("Static"), Qt::CaseInsensitive) == 0) {
             if ((style & SS_TYPEMASK) == SS_ICON)
-                shown.icon = true;
+                shown.icon = shown.icon || SendMessageW(child, STM_GETICON, 0, 0) != 0;
             else if (!textOf(child).isEmpty())
                 shown.text = textOf(child);
         }
@@ -217,8 +217,8 @@ void TestNativeMessageBox::testButtonShowsTheSystemBox()
         return control;
     };
     qobject_cast<QAbstractButton *>(find("Option_Button(3)"))->click();
-    qobject_cast<QAbstractButton *>(find("Option_Symbol(2)"))->click();
-    qobject_cast<QAbstractButton *>(find("Option_Standartfläche(1)"))->click();
+    qobject_cast<QAbstractButton *>(find("Option_Symbol(32)"))->click();
+    qobject_cast<QAbstractButton *>(find("Option_Standartfläche(256)"))->click();
     qobject_cast<QComboBox *>(find("Text_Titel"))->lineEdit()->setText(QStringLiteral("Frage"));
     qobject_cast<QPlainTextEdit *>(find("Text_MSGBOX"))->setPlainText(QStringLiteral("Weiter → Ende?"));
     QVERIFY2(window.codeText().contains(QStringLiteral("vbYesNoCancel + vbQuestion + vbDefaultButton2")),
