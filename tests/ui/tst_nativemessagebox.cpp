@@ -164,20 +164,23 @@ void TestNativeMessageBox::showsTheStyle_data()
 
     QTest::addRow("OK alone, no icon") << 0 << std::vector<int>{IDOK} << IDOK << false << IDOK;
     QTest::addRow("Yes/No/Cancel, question, second default")
-        << (3 + 32 + defaultButtons[0].value) << std::vector<int>{IDYES, IDNO, IDCANCEL} << IDNO << true
-        << IDNO;
+        << (buttonSets[3].value + icons[1].value + defaultButtons[0].value)
+        << std::vector<int>{IDYES, IDNO, IDCANCEL} << IDNO << true << IDNO;
     QTest::addRow("Abort/Retry/Ignore, critical, third default")
-        << (2 + vbCritical + defaultButtons[1].value) << std::vector<int>{IDABORT, IDRETRY, IDIGNORE}
-        << IDIGNORE << true << IDIGNORE;
-    QTest::addRow("Retry/Cancel, information, Help as fourth default")
-        << (5 + vbInformation + helpButton.value + defaultButtons[2].value)
+        << (buttonSets[2].value + vbCritical + defaultButtons[1].value)
+        << std::vector<int>{IDABORT, IDRETRY, IDIGNORE} << IDIGNORE << true << IDIGNORE;
+    QTest::addRow("Retry/Cancel, information, Help third and default")
+        << (buttonSets[5].value + vbInformation + helpButton.value + defaultButtons[1].value)
         << std::vector<int>{IDRETRY, IDCANCEL, IDHELP} << IDHELP << true << IDCANCEL;
+    QTest::addRow("Abort/Retry/Ignore, Help fourth and default")
+        << (buttonSets[2].value + helpButton.value + defaultButtons[2].value)
+        << std::vector<int>{IDABORT, IDRETRY, IDIGNORE, IDHELP} << IDHELP << false << IDABORT;
     QTest::addRow("Yes/No, exclamation")
-        << (4 + vbExclamation) << std::vector<int>{IDYES, IDNO} << IDYES << true << IDYES;
+        << (buttonSets[4].value + vbExclamation) << std::vector<int>{IDYES, IDNO} << IDYES << true << IDYES;
     // Wine shows neither flag; the row holds that they reach Windows without harm.
     QTest::addRow("OK/Cancel, right-aligned, right to left")
-        << (1 + rightAligned.value + rightToLeftReading.value) << std::vector<int>{IDOK, IDCANCEL} << IDOK
-        << false << IDCANCEL;
+        << (buttonSets[1].value + rightAligned.value + rightToLeftReading.value)
+        << std::vector<int>{IDOK, IDCANCEL} << IDOK << false << IDCANCEL;
 }
 
 void TestNativeMessageBox::showsTheStyle()
