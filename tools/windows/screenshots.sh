@@ -24,16 +24,10 @@ key='HKCU\Software\VB and VBA Program Settings\Made by Vaskel\Parlanto'
 on_screen() {
   local size=$1
   shift
-  xvfb-run -a -s "-screen 0 ${size}x24" bash "$0" --shot "$folder" "$out" "$@"
+  PARLANTO_SHOT=1 xvfb-run -a -s "-screen 0 ${size}x24" bash "$0" "$folder" "$out" "$@"
 }
 
-if [ "${1:-}" != --shot ]; then
-  [ -f "$WINEPREFIX/.parlanto-ready" ] || {
-    rm -rf "$WINEPREFIX"
-    wineboot -i >/dev/null 2>&1
-    wineserver -w
-    touch "$WINEPREFIX/.parlanto-ready"
-  }
+if [ -z "${PARLANTO_SHOT:-}" ]; then
   for size in 1920x1080 1366x768; do
     for dpi in 96 120 144; do
       on_screen "$size" window "$dpi" "$out/window-$size-${dpi}dpi.png"
@@ -46,8 +40,14 @@ if [ "${1:-}" != --shot ]; then
 fi
 
 # In a shot, on its X server.
-folder=$2 out=$3 what=$4 dpi=$5
-shift 5
+what=$3 dpi=$4
+shift 4
+[ -f "$WINEPREFIX/.parlanto-ready" ] || {
+  rm -rf "$WINEPREFIX"
+  wineboot -i >/dev/null 2>&1
+  wineserver -w
+  touch "$WINEPREFIX/.parlanto-ready"
+}
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
 trap 'wineserver -k 2>/dev/null || true; kill $wm 2>/dev/null || true' EXIT
