@@ -26,7 +26,9 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <iterator>
 #include <qt_windows.h>
+#include <string>
 #include <thread>
 #include <vector>
 
