@@ -404,6 +404,7 @@ void TestNotesFile::trashOfAnotherDisk()
         QCOMPARE(QDir(elsewhere).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
     }
 #else
+    Q_UNUSED(trashed);
     QSKIP("needs a file system of the test's own");
 #endif
 }

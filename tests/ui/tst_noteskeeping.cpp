@@ -427,6 +427,7 @@ void TestNotesKeeping::linkedNotesKeepTheirText()
     QVERIFY2(!QFileInfo(aside).isSymLink(), qPrintable(QFileInfo(aside).symLinkTarget()));
     QCOMPARE(fileBytes(aside), old);
 #else
+    Q_UNUSED(trash);
     QSKIP("needs symbolic links");
 #endif
 }

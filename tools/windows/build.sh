@@ -197,7 +197,7 @@ build_parlanto() {
 }
 
 # The zip's licence terms of Parlanto and of the Qt built into it: which Qt, where its source is,
-# how it was configured.
+# how it was configured, and the names of the licence files in the folder (the second argument).
 write_copyright() {
   local text options
   text=$(<"$TOOLS/COPYRIGHT.in")
@@ -206,17 +206,40 @@ write_copyright() {
   text=${text//@QT_DEB_VERSION@/$QT_DEB_VERSION}
   text=${text//@QT_OPTIONS@/$options}
   text=${text//@QT_TRANSLATIONS_VERSION@/$(dpkg-query -W -f='${Version}' qt6-translations-l10n)}
+  text=${text//@LICENCE_FILES@/$(fold -s -w 64 <<<"$2" | sed 's/ *$//')}
   printf '%s\n' "$text" >"$1"
 }
 
-# The texts of the LGPL-3 and the GPL-3 (from the Qt source, for a Qt cached before they were kept).
-licence_text() {
-  local name=$1
-  for file in "$QT_PREFIX/share/doc/qt6-base/$name" "$QT_WORK/src/LICENSES/$name"; do
-    [ -f "$file" ] && { cat "$file"; return 0; }
-  done
-  echo "$name is missing: build Qt again (remove $QT_STAMP)" >&2
-  exit 1
+# A text file as Windows programs read it: every line ends in CR LF, the last one too, also where the
+# source ends without a line end or has CR LF already.
+crlf() {
+  awk '{ sub(/\r$/, ""); printf "%s\r\n", $0 }' "$@"
+}
+
+# The licences that Debian's copyright files refer to in /usr/share/common-licenses, by name: GPL
+# and LGPL are the links there to GPL-3 and LGPL-3.
+licences_named_in() {
+  grep -ho '/usr/share/common-licenses/[A-Za-z0-9.-]*[A-Za-z0-9]' "$@" | sed -e 's#.*/##' -e 's#^GPL$#GPL-3#' \
+    -e 's#^LGPL$#LGPL-3#' | LC_ALL=C sort -u
+}
+
+# A copyright file of Debian for the program's folder, where each licence it refers to is a file
+# NAME.txt beside it instead of /usr/share/common-licenses/NAME.
+copyright_for_folder() {
+  sed -e 's#/usr/share/common-licenses/\([A-Za-z0-9.-]*[A-Za-z0-9]\)#\1.txt#g' -e 's#\bGPL\.txt#GPL-3.txt#g' \
+    -e 's#\bLGPL\.txt#LGPL-3.txt#g' "$1" | crlf
+}
+
+# The GCC Runtime Library Exception, which libgcc and libstdc++ come under, as Debian's copyright
+# file of the MinGW-w64 compilers quotes it.
+gcc_runtime_exception() {
+  local text
+  text=$(sed -n '/^GCC RUNTIME LIBRARY EXCEPTION$/,/^requirements of the license of GCC\.$/p' "$1")
+  grep -q '^2\. No Weakening of GCC Copyleft\.$' <<<"$text" || {
+    echo "The GCC Runtime Library Exception is missing from $1" >&2
+    exit 1
+  }
+  printf '%s\n' "$text"
 }
 
 # The DLLs a Windows program or DLL loads, by name, as its import table lists them.
@@ -246,7 +269,8 @@ copy_dlls_loaded_by() {
 
 # The program as Windows users get it: parlanto.exe with the Qt DLLs and MinGW runtime DLLs it loads
 # beside it, the platform plugin and the style Qt picks on Windows in their folders, Qt's German texts
-# in translations/, this README and the licence terms, with Windows line ends.
+# in translations/, this README as a text file and the licence terms with the full text of every
+# licence they name, all text files with Windows line ends.
 stage() {
   local stage=$1
   rm -rf "$stage"
@@ -258,15 +282,24 @@ stage() {
     "$stage/styles/qwindowsvistastyle.dll"
   find "$stage" -name '*.exe' -o -name '*.dll' | xargs x86_64-w64-mingw32-strip --strip-unneeded
   install -m 644 "$QT_TRANSLATIONS/qtbase_de.qm" "$stage/translations/"
-  sed 's/$/\r/' README.md >"$stage/README.md"
-  write_copyright "$BUILD/COPYRIGHT.txt"
-  sed 's/$/\r/' "$BUILD/COPYRIGHT.txt" >"$stage/COPYRIGHT.txt"
-  sed 's/$/\r/' "$QT_PREFIX/share/doc/qt6-base/copyright" >"$stage/COPYRIGHT-Qt.txt"
-  sed 's/$/\r/' /usr/share/doc/qt6-translations-l10n/copyright >"$stage/COPYRIGHT-Qt-translations.txt"
-  licence_text LGPL-3.0-only.txt | sed 's/$/\r/' >"$stage/LGPL-3.txt"
-  licence_text GPL-3.0-only.txt | sed 's/$/\r/' >"$stage/GPL-3.txt"
-  cat /usr/share/doc/gcc-mingw-w64-base/copyright /usr/share/doc/mingw-w64-common/copyright |
-    sed 's/$/\r/' >"$stage/COPYRIGHT-MinGW-runtime.txt"
+  crlf README.md >"$stage/README.txt"
+  # Debian's terms of what the folder holds besides the program, each with the licences it names.
+  local qt_copyright=$QT_PREFIX/share/doc/qt6-base/copyright
+  local translations_copyright=/usr/share/doc/qt6-translations-l10n/copyright
+  local gcc_copyright=/usr/share/doc/gcc-mingw-w64-base/copyright
+  local mingw_copyright=/usr/share/doc/mingw-w64-x86-64-dev/copyright
+  copyright_for_folder "$qt_copyright" >"$stage/COPYRIGHT-Qt.txt"
+  copyright_for_folder "$translations_copyright" >"$stage/COPYRIGHT-Qt-translations.txt"
+  copyright_for_folder "$gcc_copyright" >"$stage/COPYRIGHT-GCC-runtime.txt"
+  copyright_for_folder "$mingw_copyright" >"$stage/COPYRIGHT-MinGW-w64.txt"
+  gcc_runtime_exception "$gcc_copyright" | crlf >"$stage/GCC-Runtime-Library-Exception.txt"
+  local licences=() name
+  mapfile -t licences < <(licences_named_in "$qt_copyright" "$translations_copyright" "$gcc_copyright" "$mingw_copyright")
+  for name in "${licences[@]}"; do
+    crlf "/usr/share/common-licenses/$name" >"$stage/$name.txt"
+  done
+  write_copyright "$BUILD/COPYRIGHT.txt" "$(printf '%s.txt, ' "${licences[@]}" | sed 's/, $//')"
+  crlf "$BUILD/COPYRIGHT.txt" >"$stage/COPYRIGHT.txt"
 }
 
 # The zip holds the folder of the program; the installer the same files (see parlanto.wxs).

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # The installer as a Windows user meets it, in a Wine prefix of its own that starts fresh: a quiet
 # per-user install puts the program into %LOCALAPPDATA%\Programs\Parlanto and a Start-menu entry
-# "Parlanto"; the installed program starts from there with nothing but its own folder, a copy puts
-# its code on the clipboard, and a changed title is there again after a restart; an installer of a
-# higher version replaces the installed one in place; uninstalling removes the program's folder and
-# the Start-menu entry but leaves the settings in the registry and the notes in %APPDATA%.
+# "Parlanto", with one entry among the installed programs ("Apps") that names that folder; the
+# folder holds the licence texts that the COPYRIGHT file names, every text file with Windows line
+# ends, and parlanto.exe its application manifest; the installed program starts from there with
+# nothing but its own folder, a copy puts its code on the clipboard, and a changed title is there
+# again after a restart; a rebuilt installer of the same version and one of a higher version each
+# replace the installed one in place, one entry at every step; uninstalling removes the program's
+# folder, the Start-menu entry and the entry among the installed programs but leaves the settings
+# in the registry and the notes in %APPDATA%.
 # Usage: installer-test.sh <parlanto-<version>-win64.msi> <folder of the zip's files>
 set -euo pipefail
 if [ -z "${PARLANTO_IN_XVFB:-}" ]; then
@@ -39,6 +43,37 @@ check() {
   fi
 }
 
+# The entries among the installed programs named Parlanto, one a line: product code, version and
+# location, as Windows lists them under Uninstall (for a per-user install, Wine keeps them in HKLM).
+installed() {
+  for root in HKCU HKLM; do
+    wine reg query "$root\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall" /s 2>/dev/null
+  done | tr -d '\r' | awk '
+    function flush() { if (name == "Parlanto") print key "\t" version "\t" location }
+    /^HKEY/ { flush(); key = $0; sub(/.*\\/, "", key); name = version = location = ""; next }
+    $1 == "DisplayName" { name = $3 }
+    $1 == "DisplayVersion" { version = $3 }
+    $1 == "InstallLocation" { location = $0; sub(/^ *InstallLocation +REG_SZ +/, "", location) }
+    END { flush() }'
+}
+windows_folder="C:\\users\\$user\\AppData\\Local\\Programs\\Parlanto\\"
+
+# What every install leaves, whichever installer it was: the folder complete and byte for byte the
+# zip's, one entry of that version among the installed programs, and the entry's location.
+check_installed() {
+  local version=$1 entries
+  entries=$(installed)
+  check "every file of the zip's folder installed, byte for byte" 'diff -r -q "$stage" "$folder" >/dev/null'
+  check "one Parlanto among the installed programs" '[ "$(wc -l <<<"$entries")" -eq 1 ] && [ -n "$entries" ]'
+  check "and that is version $version" '[ "$(cut -f2 <<<"$entries")" = "$version" ]'
+  check "its location is the program's folder" '[ "$(cut -f3 <<<"$entries")" = "$windows_folder" ]'
+}
+
+# Whether a text file has Windows line ends only: CR LF after every line, the last one too.
+windows_lines() {
+  perl -0777 -ne 'exit((/(?<!\r)\n|\r(?!\n)/ || !/\r\n\z/) ? 1 : 0)' "$1"
+}
+
 echo "==> A fresh Wine prefix"
 wineboot -i >/dev/null 2>&1
 wineserver -w
@@ -48,7 +83,25 @@ status=0
 wine msiexec /i "$msi" /qn >/dev/null 2>&1 || status=$?
 check "the installer ended with success" '[ "$status" -eq 0 ]' 
 check "parlanto.exe in %LOCALAPPDATA%\\Programs\\Parlanto" '[ -f "$folder/parlanto.exe" ]'
-check "every file of the zip's folder installed, byte for byte" 'diff -r -q "$stage" "$folder" >/dev/null'
+version=$(msiinfo export "$msi" Property | sed -n 's/^ProductVersion\t\(.*\)$/\1/p' | tr -d '\r')
+check_installed "$version"
+first_product=$(installed | cut -f1)
+check "the README as a text file Windows opens" '[ -s "$folder/README.txt" ]'
+for file in "$folder"/*.txt; do
+  check "$(basename "$file") has Windows line ends only" 'windows_lines "$file"'
+done
+licences=$(tr -d '\r' <"$folder/COPYRIGHT.txt" | grep -oE '[A-Za-z0-9.-]+\.txt' | sort -u)
+for name in LGPL-3.txt GPL-3.txt GCC-Runtime-Library-Exception.txt COPYRIGHT-GCC-runtime.txt COPYRIGHT-MinGW-w64.txt; do
+  check "COPYRIGHT.txt names $name" 'grep -qx "$name" <<<"$licences"'
+done
+for name in $licences; do
+  check "the licence file $name is in the folder" '[ -s "$folder/$name" ]'
+done
+check "no licence points at a Linux path" '! grep -q /usr/share/common-licenses "$folder"/*.txt'
+check "parlanto.exe carries its manifest: per-monitor v2, common controls 6, Windows 10 and 11" \
+  'grep -aq "<dpiAwareness[^<]*>PerMonitorV2</dpiAwareness>" "$folder/parlanto.exe" &&
+   grep -aq "Microsoft.Windows.Common-Controls\" version=\"6.0.0.0" "$folder/parlanto.exe" &&
+   grep -aq "8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a" "$folder/parlanto.exe"'
 check "the Start-menu entry Parlanto.lnk" '[ -f "$shortcut" ]'
 check "the entry starts parlanto.exe of that folder" \
   'strings -e l "$shortcut" | grep -q "Programs\\\\Parlanto\\\\parlanto.exe" || strings "$shortcut" | grep -q "Programs\\\\Parlanto\\\\parlanto.exe"'
@@ -76,14 +129,6 @@ copy_code() {
   xdotool key Return
   sleep 0.5
   xclip -o -selection clipboard 2>/dev/null | tr -d '\r'
-}
-
-# The versions of Parlanto that Windows lists among the installed programs.
-installed_versions() {
-  for root in HKCU HKLM; do
-    wine reg query "$root\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall" /s 2>/dev/null
-  done | tr -d '\r' | awk '/^HKEY/ { name = "" } $1 == "DisplayName" { name = $3 }
-    $1 == "DisplayVersion" && name == "Parlanto" { print $3 }'
 }
 
 stop_program() {
@@ -117,23 +162,35 @@ code=$(copy_code)
 check "after a restart the title is there again" 'grep -q "\"Installiert\"" <<<"$code"'
 stop_program
 
+echo "==> A rebuilt installer of the same version"
+rebuilt=$work/parlanto-rebuilt-win64.msi
+"$tools/make-msi.sh" "$stage" "$version" "$(dirname "$msi")/resources/parlanto.ico" "$rebuilt"
+status=0
+wine msiexec /i "$rebuilt" /qn >/dev/null 2>&1 || status=$?
+check "the rebuilt installer ended with success" '[ "$status" -eq 0 ]'
+check_installed "$version"
+check "the entry is the rebuilt installer's own" '[ "$(installed | cut -f1)" != "$first_product" ]'
+check "the settings in the registry stayed" 'wine reg query "$key" /v Title 2>/dev/null | tr -d "\r" | grep -q Installiert'
+
 echo "==> An installer of a higher version"
 next=$work/parlanto-next-win64.msi
-version=$(msiinfo export "$msi" Property | sed -n 's/^ProductVersion\t\(.*\)$/\1/p' | tr -d '\r')
 higher=${version%.*}.$((${version##*.} + 1))
 "$tools/make-msi.sh" "$stage" "$higher" "$(dirname "$msi")/resources/parlanto.ico" "$next"
 echo 'Notiz aus dem Test' | sed 's/$/\r/' >"$work/note.txt"
 mkdir -p "$(dirname "$notes")"
 [ -f "$notes" ] || cp "$work/note.txt" "$notes"
 wine msiexec /i "$next" /qn >/dev/null 2>&1
-check "only one Parlanto among the installed programs" '[ "$(wine uninstaller --list 2>/dev/null | tr -d "\r" | grep -c "|||Parlanto$")" -eq 1 ]'
-check "and that is version $higher" '[ "$(installed_versions)" = "$higher" ]'
-check "the program's folder is still complete" 'diff -r -q "$stage" "$folder" >/dev/null'
+check_installed "$higher"
+start_program
+code=$(copy_code)
+check "the upgraded program starts with the title kept" 'grep -q "\"Installiert\"" <<<"$code"'
+stop_program
 
 echo "==> Uninstalling"
 wine msiexec /x "$next" /qn >/dev/null 2>&1
 check "the program's folder is gone" '[ ! -e "$folder" ]'
 check "the Start-menu entry is gone" '[ ! -e "$shortcut" ]'
+check "no Parlanto among the installed programs" '[ -z "$(installed)" ]'
 check "the settings in the registry stayed" 'wine reg query "$key" /v Title 2>/dev/null | tr -d "\r" | grep -q Installiert'
 check "the notes file stayed" '[ -f "$notes" ]'
 
@@ -142,4 +199,4 @@ if [ "$fails" -ne 0 ]; then
   cat "$work/program.log"
   exit 1
 fi
-echo "PASS: install, start, copy, restart, upgrade and uninstall"
+echo "PASS: install, start, copy, restart, same-version rebuild, upgrade and uninstall"

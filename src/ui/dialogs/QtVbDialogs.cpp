@@ -2,6 +2,10 @@
 #include "ui/dialogs/VbInputBox.h"
 #include "ui/dialogs/VbMessageBox.h"
 
+#ifdef Q_OS_WIN
+#include "ui/dialogs/NativeMessageBox.h"
+#endif
+
 namespace {
 
 // The real dialogs: each call shows its box modally and waits for the answer.
@@ -9,6 +13,12 @@ class QtVbDialogs : public VbDialogs {
 public:
     int msgBox(QWidget *parent, const MsgBoxCall &call) override
     {
+#ifdef Q_OS_WIN
+        // On Windows every message box is the system's own, as VBA's MsgBox shows it; Parlanto's
+        // own only where Windows cannot show one.
+        if (const std::optional<int> result = showNativeMessageBox(parent, call))
+            return *result;
+#endif
         VbMessageBox box(call, parent);
         return box.exec();
     }
