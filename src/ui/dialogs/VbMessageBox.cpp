@@ -1,12 +1,10 @@
 #include "ui/dialogs/VbMessageBox.h"
 
 #include "gen/VbConstants.h"
+#include "ui/dialogs/HelpFile.h"
 #include "ui/dialogs/VbDialogParts.h"
 #include "ui/widgets/TextBoxBreaks.h"
-#include "ui/widgets/UrlOpener.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -18,7 +16,6 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <array>
 #include <iterator>
@@ -265,19 +262,9 @@ void VbMessageBox::showEvent(QShowEvent *event)
 
 void VbMessageBox::showHelp()
 {
-    if (m_helpFile.isEmpty())
-        return;
-    // A relative name is looked up in the working directory; a failure names the path tried.
-    const QFileInfo file(m_helpFile);
-    const QString path = file.absoluteFilePath();
-    QString failure;
-    if (!file.isFile())
-        failure = tr("Die Hilfedatei wurde nicht gefunden:\n%1");
-    else if (!openUrlOnDesktop(QUrl::fromLocalFile(path)))
-        failure = tr("Die Hilfedatei konnte nicht geöffnet werden:\n%1");
+    const QString failure = HelpFile::open(m_helpFile);
     if (failure.isEmpty())
         return;
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Parlanto"),
-        failure.arg(QDir::toNativeSeparators(path)), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Parlanto"), failure, QMessageBox::Ok, this);
     box.exec();
 }
