@@ -115,6 +115,7 @@ MainWindow::MainWindow(std::unique_ptr<VbDialogs> dialogs, QWidget *parent)
 
     // The window's load reaction.
     Lifecycle::startUp(m_store, *this, m_notes);
+    WindowLook::loadPage(*m_ui, m_ui->SSTab->currentIndex(), *this);
     if (!m_memory->restore(m_store.read(SettingKey::Fenster)))
         centreOnScreen();
     explainNotesRemoval(*m_ui->Check_Memory);
@@ -252,7 +253,7 @@ void MainWindow::wireTexts()
     }
     connect(m_ui->Combo_Enter, &QComboBox::currentIndexChanged, this, [this] { enterReaction(); });
     connect(m_ui->SSTab, &QTabWidget::currentChanged, this, [this](int tab) {
-        WindowLook::loadPagePictures(*m_ui, tab, *this);
+        WindowLook::loadPage(*m_ui, tab, *this);
         regenerate();
     });
 }
