@@ -15,6 +15,7 @@
 #include "ui/dialogs/SaveProblemBoxes.h"
 #include "ui/dialogs/VbDialogs.h"
 #include "ui/dialogs/WindowQuestions.h"
+#include "ui/widgets/ChangedText.h"
 #include "ui/widgets/ComboBoxAccessible.h"
 #include "ui/widgets/DigitFilter.h"
 #include "ui/widgets/DigitValidator.h"
@@ -565,11 +566,8 @@ void MainWindow::writeResult(const QString &code)
 {
     m_warnings->showCodeFault(CodeFaults::lengthFault(code));
     const QString shown = TextBoxBreaks::toWidget(code);
-    for (QPlainTextEdit *result : m_tables->results()) {
-        // Writing the same text again would only lose the user's selection in the box.
-        if (TextBoxBreaks::fromWidget(result) != code)
-            result->setPlainText(shown);
-    }
+    for (QPlainTextEdit *result : m_tables->results())
+        ChangedText::show(result, shown);
 }
 
 QString MainWindow::codeText() const
