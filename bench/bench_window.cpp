@@ -228,10 +228,10 @@ int runParent(int argc, char **argv)
     const double barePeak = percentile(bareKb, 0.5);
     std::printf("(b) process start to first frame, median of %d alternating runs (%d widgets each):\n", runs,
         widgetCount);
-    std::printf("    window %.1f ms, bare %.1f ms, ratio %.2f (target <= 1.30)\n", realStart, bareStart,
+    std::printf("    window %.1f ms, bare %.1f ms, ratio %.2f (target <= 1.10)\n", realStart, bareStart,
         realStart / bareStart);
     std::printf("(c) peak memory (VmHWM) after the first frame:\n");
-    std::printf("    window %.1f MB, bare %.1f MB, ratio %.2f (target <= 1.20)\n", realPeak / 1024,
+    std::printf("    window %.1f MB, bare %.1f MB, ratio %.2f (target <= 1.10)\n", realPeak / 1024,
         barePeak / 1024, realPeak / barePeak);
     return 0;
 }
