@@ -6,6 +6,7 @@
 // alternating, because wall-clock figures drift between runs.
 //
 //   bench_window                 runs everything and prints the figures
+//   bench_window keys            only (a)
 //   bench_window child real|bare N   one start-up, prints "frame <µs since epoch>" and "hwm <kB>"
 
 #include "ProcessFigures.h"
@@ -114,14 +115,26 @@ StartUp startChild(const QString &mode, int widgetCount, const QProcessEnvironme
     return result;
 }
 
-void measureKeystrokes(MainWindow &window)
+// One case of (a): the prompt to start from, the form around it and a pair of keystrokes that
+// change the prompt and take the change back, with what the code then holds at its end.
+struct KeystrokeCase {
+    const char *name;
+    QString prompt;
+    bool completeSelectCase = false;
+    int forward = Qt::Key_X; // typed first, then taken back
+    QString forwardText;
+    int back = Qt::Key_Backspace;
+    QString backText;
+};
+
+void measureKeystrokes(MainWindow &window, const KeystrokeCase &c)
 {
     auto *prompt = window.findChild<QPlainTextEdit *>(QStringLiteral("Text_MSGBOX"));
     auto *result0 = window.findChild<QPlainTextEdit *>(QStringLiteral("txt_Ergebnis(0)"));
     auto *result1 = window.findChild<QPlainTextEdit *>(QStringLiteral("txt_Ergebnis(1)"));
-    window.setText(TextField::Text_MSGBOX,
-        QStringLiteral("Wollen Sie die Änderungen an \"\"Bericht 2003\"\" speichern?\r\n"
-                       "Nicht gespeicherte Änderungen gehen verloren.\r\nWeiter mit OK."));
+    for (const CheckBox box : {CheckBox::Check_IfThen, CheckBox::Check_Komplett, CheckBox::Check_SelectCase})
+        window.setCheck(box, c.completeSelectCase ? 1 : 0);
+    window.setText(TextField::Text_MSGBOX, c.prompt);
     prompt->setFocus();
     prompt->moveCursor(QTextCursor::End);
     QCoreApplication::processEvents();
@@ -130,11 +143,12 @@ void measureKeystrokes(MainWindow &window)
     std::vector<double> micros;
     micros.reserve(keystrokes);
     bool allWritten = true;
+    QString code = result0->toPlainText();
     for (int i = 0; i < keystrokes; ++i) {
-        // Type a letter, then take it back: every keystroke changes the prompt.
-        const bool type = i % 2 == 0;
-        const int key = type ? Qt::Key_X : Qt::Key_Backspace;
-        const QString text = type ? QStringLiteral("x") : QStringLiteral("\b");
+        // Every keystroke changes the prompt; each second one takes the change back.
+        const bool forward = i % 2 == 0;
+        const int key = forward ? c.forward : c.back;
+        const QString text = forward ? c.forwardText : c.backText;
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
         const auto begin = std::chrono::steady_clock::now();
@@ -142,16 +156,34 @@ void measureKeystrokes(MainWindow &window)
         const auto end = std::chrono::steady_clock::now();
         QApplication::sendEvent(prompt, &release);
         micros.push_back(std::chrono::duration<double, std::micro>(end - begin).count());
-        const bool written = result0->toPlainText().contains(QLatin1String("Weiter mit OK.x")) == type
-            && result1->toPlainText() == result0->toPlainText();
-        allWritten = allWritten && written;
+        // The code is new after every keystroke, in both boxes.
+        const QString now = result0->toPlainText();
+        allWritten = allWritten && now != code && result1->toPlainText() == now;
+        code = now;
         QCoreApplication::processEvents(); // let the window repaint, as between real keystrokes
     }
-    std::printf(
-        "(a) keystroke in Text_MSGBOX until both result boxes hold the code, %d keystrokes:\n", keystrokes);
-    std::printf("    median %.1f us, p99 %.1f us, max %.1f us%s\n", percentile(micros, 0.5),
-        percentile(micros, 0.99), percentile(micros, 1.0),
+    std::printf("(a) keystroke in Text_MSGBOX until both result boxes hold the code, %d keystrokes,\n"
+                "    %s:\n",
+        keystrokes, c.name);
+    std::printf("    median %.1f us, p99 %.1f us, max %.1f us (target p99 <= 1000 us)%s\n",
+        percentile(micros, 0.5), percentile(micros, 0.99), percentile(micros, 1.0),
         allWritten ? "" : "  (WARNING: code not written every time)");
+}
+
+void measureKeystrokes(MainWindow &window)
+{
+    KeystrokeCase usual{"a usual prompt, plain MsgBox",
+        QStringLiteral("Wollen Sie die Änderungen an \"\"Bericht 2003\"\" speichern?\r\n"
+                       "Nicht gespeicherte Änderungen gehen verloren.\r\nWeiter mit OK."),
+        false, Qt::Key_X, QStringLiteral("x"), Qt::Key_Backspace, QStringLiteral("\b")};
+    measureKeystrokes(window, usual);
+    // The worst the window takes: a full prompt of which every character becomes a ChrW piece,
+    // in the complete evaluation as Select Case. The box is full, so the pair takes the last
+    // character away and types it again.
+    KeystrokeCase worst{"1024 x U+2192 (a ChrW piece each), complete form as Select Case",
+        QString(1024, QChar(0x2192)), true, Qt::Key_Backspace, QStringLiteral("\b"), Qt::Key_unknown,
+        QString(QChar(0x2192))};
+    measureKeystrokes(window, worst);
 }
 
 int runParent(int argc, char **argv)
@@ -171,6 +203,8 @@ int runParent(int argc, char **argv)
         widgetCount = int(window.findChildren<QWidget *>().size());
         measureKeystrokes(window);
     }
+    if (argc > 1 && QByteArray(argv[1]) == "keys")
+        return 0;
 
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     constexpr int runs = 60;
@@ -194,10 +228,10 @@ int runParent(int argc, char **argv)
     const double barePeak = percentile(bareKb, 0.5);
     std::printf("(b) process start to first frame, median of %d alternating runs (%d widgets each):\n", runs,
         widgetCount);
-    std::printf("    window %.1f ms, bare %.1f ms, ratio %.2f (target <= 1.30)\n", realStart, bareStart,
+    std::printf("    window %.1f ms, bare %.1f ms, ratio %.2f (target <= 1.10)\n", realStart, bareStart,
         realStart / bareStart);
     std::printf("(c) peak memory (VmHWM) after the first frame:\n");
-    std::printf("    window %.1f MB, bare %.1f MB, ratio %.2f (target <= 1.20)\n", realPeak / 1024,
+    std::printf("    window %.1f MB, bare %.1f MB, ratio %.2f (target <= 1.10)\n", realPeak / 1024,
         barePeak / 1024, realPeak / barePeak);
     return 0;
 }

@@ -11,7 +11,10 @@ if(NOT WIN32)
   qt_add_resources(parlanto_ui "parlanto_resources"
     PREFIX "/"
     BASE ${CMAKE_CURRENT_LIST_DIR}
-    FILES ${parlanto_pictures} ${CMAKE_CURRENT_LIST_DIR}/text/definition.txt)
+    FILES ${parlanto_pictures} ${CMAKE_CURRENT_LIST_DIR}/text/definition.txt
+    # Stored as they are: the files are small, and reading a compressed one at start pulls in the
+    # decompressor's code as well.
+    OPTIONS --no-compress)
   return()
 endif()
 

@@ -194,7 +194,10 @@ void TestMainWindow::windowFrame()
 
     const QRect screen = f.window->screen()->availableGeometry();
     QVERIFY(qAbs(f.window->geometry().center().x() - screen.center().x()) <= 1);
+    // The reference text is there once its tab is shown.
+    f.tabs()->setCurrentIndex(int(tabs.indexOf(QStringLiteral("Definition"))));
     QVERIFY(f.textBox("Text1")->toPlainText().startsWith(QStringLiteral("MsgBox-Funktion")));
+    QVERIFY(!f.textBox("Text1")->document()->isModified());
 }
 
 void TestMainWindow::growsWithTheWindow()

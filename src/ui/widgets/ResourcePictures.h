@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <vector>
 
 class QSize;
 class QString;
@@ -10,3 +11,6 @@ class QString;
 // drawn on any thread. On Linux it is drawn from the SVG itself; the Windows build has no Qt Svg
 // and carries the same picture as PNG files drawn from the SVG at 1x, 1.5x and 2x instead.
 QImage drawnPicture(const QString &path, const QSize &size, qreal ratio);
+
+// The same picture at several sizes, the file read once; empty when it is missing.
+std::vector<QImage> drawnPictures(const QString &path, const std::vector<QSize> &sizes, qreal ratio);

@@ -15,6 +15,7 @@
 #include "ui/dialogs/SaveProblemBoxes.h"
 #include "ui/dialogs/VbDialogs.h"
 #include "ui/dialogs/WindowQuestions.h"
+#include "ui/widgets/ChangedText.h"
 #include "ui/widgets/ComboBoxAccessible.h"
 #include "ui/widgets/DigitFilter.h"
 #include "ui/widgets/DigitValidator.h"
@@ -115,6 +116,7 @@ MainWindow::MainWindow(std::unique_ptr<VbDialogs> dialogs, QWidget *parent)
 
     // The window's load reaction.
     Lifecycle::startUp(m_store, *this, m_notes);
+    WindowLook::loadPage(*m_ui, m_ui->SSTab->currentIndex(), *this);
     if (!m_memory->restore(m_store.read(SettingKey::Fenster)))
         centreOnScreen();
     explainNotesRemoval(*m_ui->Check_Memory);
@@ -252,7 +254,7 @@ void MainWindow::wireTexts()
     }
     connect(m_ui->Combo_Enter, &QComboBox::currentIndexChanged, this, [this] { enterReaction(); });
     connect(m_ui->SSTab, &QTabWidget::currentChanged, this, [this](int tab) {
-        WindowLook::loadPagePictures(*m_ui, tab, *this);
+        WindowLook::loadPage(*m_ui, tab, *this);
         regenerate();
     });
 }
@@ -564,11 +566,8 @@ void MainWindow::writeResult(const QString &code)
 {
     m_warnings->showCodeFault(CodeFaults::lengthFault(code));
     const QString shown = TextBoxBreaks::toWidget(code);
-    for (QPlainTextEdit *result : m_tables->results()) {
-        // Writing the same text again would only lose the user's selection in the box.
-        if (TextBoxBreaks::fromWidget(result) != code)
-            result->setPlainText(shown);
-    }
+    for (QPlainTextEdit *result : m_tables->results())
+        ChangedText::show(result, shown);
 }
 
 QString MainWindow::codeText() const

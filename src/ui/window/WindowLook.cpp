@@ -7,9 +7,7 @@
 #include "ui_MainWindow.h"
 
 #include <QFile>
-#include <QPlainTextDocumentLayout>
 #include <QStyle>
-#include <QThread>
 #include <iterator>
 
 namespace WindowLook {
@@ -70,14 +68,10 @@ namespace {
 
 std::vector<QImage> drawnIcon(const QString &path, std::initializer_list<int> sizes, qreal ratio)
 {
-    std::vector<QImage> images;
-    for (const int size : sizes) {
-        QImage image = drawnPicture(path, QSize(size, size), ratio);
-        if (image.isNull())
-            return {};
-        images.push_back(std::move(image));
-    }
-    return images;
+    std::vector<QSize> squares;
+    for (const int size : sizes)
+        squares.emplace_back(size, size);
+    return drawnPictures(path, squares, ratio);
 }
 
 QIcon iconOf(const std::vector<QImage> &images)
@@ -110,18 +104,8 @@ std::future<DrawnPictures> drawPictures(qreal ratio)
 {
     // The thread ends with thread_local objects in use (see ThreadExitOrder.cpp).
     static_cast<void>(threadExitOrderKept());
-    QThread *const windowThread = QThread::currentThread();
-    return std::async(std::launch::async, [ratio, windowThread] {
+    return std::async(std::launch::async, [ratio] {
         DrawnPictures drawn;
-        // The reference text is built here without a layout; Text1 lays it out in its own
-        // thread, with the font it inherits from the form.
-        drawn.definition = std::make_unique<QTextDocument>();
-        drawn.definition->setDefaultFont(windowFont());
-        QFile definition(QStringLiteral(":/text/definition.txt"));
-        if (definition.open(QIODevice::ReadOnly))
-            drawn.definition->setPlainText(QString::fromUtf8(definition.readAll()));
-        drawn.definition->setModified(false);
-        drawn.definition->moveToThread(windowThread);
         drawn.banner = drawnPicture(QStringLiteral(":/pictures/banner.svg"), QSize(264, 54), ratio);
         drawn.logo = drawnPicture(QStringLiteral(":/pictures/logo.svg"), QSize(74, 30), ratio);
         drawn.windowIcon = drawnIcon(QStringLiteral(":/pictures/parlanto.svg"), {16, 32, 48}, ratio);
@@ -218,18 +202,23 @@ void apply(Ui::MainWindow &ui, QWidget &window, std::future<DrawnPictures> pictu
     Palette::setBackground(ui.Liste_Lager, Palette::noteYellow());
     Palette::setBackground(ui.txt_Helpfile, Palette::white());
     Palette::setBackground(ui.txt_Context, Palette::white());
-
-    drawn.definition->setParent(ui.Text1);
-    drawn.definition->setDocumentLayout(new QPlainTextDocumentLayout(drawn.definition.get()));
-    ui.Text1->setDocument(drawn.definition.release());
 }
 
-void loadPagePictures(Ui::MainWindow &ui, int tab, const QWidget &window)
+void loadPage(Ui::MainWindow &ui, int tab, const QWidget &window)
 {
     // The diagram of the InputBox tab is drawn when that tab is first shown.
-    if (tab == 1 && ui.Image2->pixmap().isNull())
+    QWidget *const page = ui.SSTab->widget(tab);
+    if (page == ui.tab_InputBox && ui.Image2->pixmap().isNull())
         ui.Image2->setPixmap(resourcePicture(
             QStringLiteral(":/pictures/position.svg"), QSize(200, 87), window.devicePixelRatioF()));
+    // So is the reference text, which no other control reads.
+    if (page == ui.tab_Definition && ui.Text1->document()->isEmpty()) {
+        QFile definition(QStringLiteral(":/text/definition.txt"));
+        if (definition.open(QIODevice::ReadOnly)) {
+            ui.Text1->setPlainText(QString::fromUtf8(definition.readAll()));
+            ui.Text1->document()->setModified(false);
+        }
+    }
 }
 
 } // namespace WindowLook

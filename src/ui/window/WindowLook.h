@@ -4,7 +4,6 @@
 #include <QIcon>
 #include <QImage>
 #include <QString>
-#include <QTextDocument>
 #include <future>
 #include <initializer_list>
 #include <memory>
@@ -28,22 +27,21 @@ QFont smallLabelFont(); // 6.75 pt in the window's family, standing in for Arial
 // that system instead.
 void useSystemFonts(QWidget &form, std::initializer_list<QWidget *> packButtons);
 
-// The pictures, glyphs and reference text the window shows from the start. Reading and drawing the
-// SVG files and building the text take a few milliseconds, so a helper thread does it while the
-// form is being built.
+// The pictures and glyphs the window shows from the start. Reading and drawing the SVG files take a
+// few milliseconds, so a helper thread does it while the form is being built.
 struct DrawnPictures {
     QImage banner;
     QImage logo;
     std::vector<QImage> windowIcon; // 16, 32 and 48 pixels
     std::vector<QImage> glyphs; // one per pack button, in the order apply() sets them
-    std::unique_ptr<QTextDocument> definition; // the reference text of the "Definition" tab
 };
 std::future<DrawnPictures> drawPictures(qreal ratio);
 
 void apply(Ui::MainWindow &ui, QWidget &window, std::future<DrawnPictures> pictures);
 
-// The pictures of a tab that are drawn only when the tab is first shown.
-void loadPagePictures(Ui::MainWindow &ui, int tab, const QWidget &window);
+// What a tab shows that is made only when the tab is first shown: the InputBox tab's diagram and
+// the reference text of the tab "Definition".
+void loadPage(Ui::MainWindow &ui, int tab, const QWidget &window);
 
 // A picture of the program's resources at its size, or a null pixmap when it is missing.
 QPixmap resourcePicture(const QString &path, const QSize &size, qreal ratio);
