@@ -146,16 +146,23 @@ build_qt() {
     dpkg-source --no-check -x "$dsc" "$src" >/dev/null
     touch "$src/.unpacked"
   fi
-  # The Qt cached so far stays usable until the new one is built.
-  rm -rf "$build"
-  mkdir -p "$build"
+  # The Qt cached so far stays usable until the new one is built. A build that was stopped half way
+  # with the same fingerprint goes on where it stopped.
+  local configured=$QT_WORK/.configured
   local start=$SECONDS
-  say "Qt: configuring (log: $QT_WORK/configure.log)"
-  run_logged "$QT_WORK/configure.log" "Qt configure" \
-    nice -n 10 cmake -S "$src" -B "$build" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$TOOLS/mingw64.cmake" -DCMAKE_INSTALL_PREFIX="$QT_PREFIX" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
-    "${QT_OPTIONS[@]}"
+  if [ -f "$configured" ] && [ "$(cat "$configured")" = "$fingerprint" ] && [ -f "$build/build.ninja" ]; then
+    say "Qt: going on with the build begun in $build"
+  else
+    rm -rf "$build" "$configured"
+    mkdir -p "$build"
+    say "Qt: configuring (log: $QT_WORK/configure.log)"
+    run_logged "$QT_WORK/configure.log" "Qt configure" \
+      nice -n 10 cmake -S "$src" -B "$build" -G Ninja \
+      -DCMAKE_TOOLCHAIN_FILE="$TOOLS/mingw64.cmake" -DCMAKE_INSTALL_PREFIX="$QT_PREFIX" \
+      -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
+      "${QT_OPTIONS[@]}"
+    echo "$fingerprint" >"$configured"
+  fi
   say "Qt: building (this takes about 30 minutes the first time; log: $QT_WORK/build.log)"
   NINJA_STATUS='[%f/%t] ' run_logged "$QT_WORK/build.log" "Qt build" \
     nice -n 10 cmake --build "$build" -j "$(nproc)"
@@ -167,7 +174,7 @@ build_qt() {
   install -m 644 "$src/LICENSES/LGPL-3.0-only.txt" "$src/LICENSES/GPL-3.0-only.txt" \
     "$QT_PREFIX/share/doc/qt6-base/"
   echo "$fingerprint" >"$QT_STAMP"
-  rm -rf "$build"
+  rm -rf "$build" "$configured"
   say "Qt: configured, built and installed in $(((SECONDS - start) / 60)) min"
 }
 
