@@ -29,9 +29,8 @@ public:
     {
         const BoxSettings created;
         m_tab = created.SSTab;
-#define PARLANTO_FAKE_INITIAL(                                                                               \
-    kind, control, field, key, stored, saved, regenerates, step, Box, Read, initial)                         \
-    place(PARLANTO_CONTROL_##kind(control), created.field);
+#define PARLANTO_FAKE_INITIAL(kind, control, key, stored, saved, regenerates, step, initial)                 \
+    place(PARLANTO_CONTROL_##kind(control), created.PARLANTO_FIELD(control));
         PARLANTO_FORM_CONTROLS(PARLANTO_FAKE_INITIAL)
 #undef PARLANTO_FAKE_INITIAL
     }
