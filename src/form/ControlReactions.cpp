@@ -10,27 +10,23 @@ constexpr std::array<ControlReaction, controlCount> rows{{
         Step::None},
     PARLANTO_FORM_SWITCHES(PARLANTO_SWITCH_ROW)
 #undef PARLANTO_SWITCH_ROW
-#define PARLANTO_CONTROL_ROW(                                                                                \
-    kind, control, field, key, stored, saved, regenerates, step, Box, Read, initial)                         \
+#define PARLANTO_CONTROL_ROW(kind, control, key, stored, saved, regenerates, step, initial)                  \
     {PARLANTO_CONTROL_##kind(control), #control, SettingKey::key, Saved::saved, Regenerates::regenerates,    \
         Step::step},
         PARLANTO_FORM_CONTROLS(PARLANTO_CONTROL_ROW)
 #undef PARLANTO_CONTROL_ROW
 }};
 
-constexpr int rowsOf(const Control &control)
+// The rows of the controls of kind E name its members one after the other, first to last.
+template <typename E> constexpr bool inMemberOrder()
 {
-    int count = 0;
-    for (const ControlReaction &row : rows)
-        count += row.control == control ? 1 : 0;
-    return count;
-}
-
-template <typename E> constexpr bool eachOnce(int count)
-{
-    for (int i = 0; i < count; ++i) {
-        if (rowsOf(E(i)) != 1)
-            return false;
+    int next = 0;
+    for (const ControlReaction &row : rows) {
+        if (const E *member = std::get_if<E>(&row.control)) {
+            if (int(*member) != next)
+                return false;
+            ++next;
+        }
     }
     return true;
 }
@@ -46,10 +42,10 @@ constexpr bool keysDiffer()
     return true;
 }
 
-static_assert(eachOnce<OptionGroup>(optionGroupCount), "every option group has exactly one row");
-static_assert(eachOnce<CheckBox>(checkBoxCount), "every check box has exactly one row");
-static_assert(eachOnce<TextField>(textFieldCount), "every text field has exactly one row");
-static_assert(eachOnce<DropDownList>(dropDownListCount), "Combo_Enter has one row");
+static_assert(inMemberOrder<OptionGroup>(), "OptionGroup lists the option rows in their order");
+static_assert(inMemberOrder<CheckBox>(), "CheckBox lists the check box rows in their order");
+static_assert(inMemberOrder<TextField>(), "TextField lists the text rows in their order");
+static_assert(inMemberOrder<DropDownList>(), "DropDownList lists Combo_Enter's row");
 static_assert(keysDiffer(), "no two controls share a key");
 
 // Each control's value as its key holds it.

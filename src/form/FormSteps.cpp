@@ -116,9 +116,9 @@ BoxSettings snapshot(const WindowControls &window)
 {
     BoxSettings s;
     s.SSTab = window.currentTab();
-#define PARLANTO_SNAPSHOT_FIELD(                                                                             \
-    kind, control, field, key, stored, saved, regenerates, step, Box, Read, initial)                         \
-    s.field = fieldOf<Box>(window, PARLANTO_CONTROL_##kind(control));
+#define PARLANTO_SNAPSHOT_FIELD(kind, control, key, stored, saved, regenerates, step, initial)               \
+    s.PARLANTO_FIELD(control)                                                                                \
+        = fieldOf<PARLANTO_BOX_TYPE(kind, control)>(window, PARLANTO_CONTROL_##kind(control));
     PARLANTO_FORM_CONTROLS(PARLANTO_SNAPSHOT_FIELD)
 #undef PARLANTO_SNAPSHOT_FIELD
     return s;

@@ -34,9 +34,9 @@ std::optional<FormSteps::Value> valueOf(const std::optional<bool> &stringCode)
 // The statement's value for the control of that row, if it sets one.
 std::optional<FormSteps::Value> readValue(const ReadSettings &read, const ControlReaction &row)
 {
-#define PARLANTO_READ_VALUE(kind, name, field, key, stored, saved, regenerates, step, Box, Read, initial)    \
+#define PARLANTO_READ_VALUE(kind, name, key, stored, saved, regenerates, step, initial)                      \
     if (row.control == Control(PARLANTO_CONTROL_##kind(name)))                                               \
-        return valueOf(read.field);
+        return valueOf(read.PARLANTO_FIELD(name));
     PARLANTO_FORM_CONTROLS(PARLANTO_READ_VALUE)
 #undef PARLANTO_READ_VALUE
     return std::nullopt;

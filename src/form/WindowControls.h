@@ -15,41 +15,45 @@
 // only when its value changes, a text box and Combo_Enter on every set). Setting a menu check mark
 // raises nothing.
 
-// The controls of each kind, in the order of their rows in gen/FormFields.h: a row adds its
-// control to the enum of its kind and to nothing else.
-#define PARLANTO_KEEP_Option_Option(control) control,
-#define PARLANTO_KEEP_Option_Check(control)
-#define PARLANTO_KEEP_Option_Text(control)
-#define PARLANTO_KEEP_Option_Enter(control)
-#define PARLANTO_KEEP_Check_Option(control)
-#define PARLANTO_KEEP_Check_Check(control) control,
-#define PARLANTO_KEEP_Check_Text(control)
-#define PARLANTO_KEEP_Check_Enter(control)
-#define PARLANTO_KEEP_Text_Option(control)
-#define PARLANTO_KEEP_Text_Check(control)
-#define PARLANTO_KEEP_Text_Text(control) control,
-#define PARLANTO_KEEP_Text_Enter(control)
-#define PARLANTO_KEEP_Enter_Option(control)
-#define PARLANTO_KEEP_Enter_Check(control)
-#define PARLANTO_KEEP_Enter_Text(control)
-#define PARLANTO_KEEP_Enter_Enter(control) control,
-#define PARLANTO_SWITCH_Option(kind, control, ...) PARLANTO_KEEP_Option_##kind(control)
-#define PARLANTO_SWITCH_Check(kind, control, ...) PARLANTO_KEEP_Check_##kind(control)
-#define PARLANTO_SWITCH_Text(kind, control, ...) PARLANTO_KEEP_Text_##kind(control)
-#define PARLANTO_SWITCH_Enter(kind, control, ...) PARLANTO_KEEP_Enter_##kind(control)
-
+// The controls of each kind: the switches of the notes tab, then the rows of the form, in the
+// order of gen/FormFields.h. A control named in a row must be a member of its kind's enum (else
+// the row does not compile), and every member must have its row in the same order
+// (ControlReactions.cpp checks it).
 enum class OptionGroup {
-    PARLANTO_FORM_SWITCHES(PARLANTO_SWITCH_Option) PARLANTO_FORM_CONTROLS(PARLANTO_SWITCH_Option)
+    Option_Default,
+    Option_MsgBox,
+    Option_Button,
+    Option_Standartfläche,
+    Option_Symbol,
+    Option_Norm,
+    Option_InputBoxBedingung,
 };
 enum class CheckBox {
-    PARLANTO_FORM_SWITCHES(PARLANTO_SWITCH_Check) PARLANTO_FORM_CONTROLS(PARLANTO_SWITCH_Check)
+    Check_Memory,
+    Check_VBCodeListe,
+    Check_vbMsgBoxRight,
+    Check_RightToLeft,
+    Check_Komplett,
+    Check_SelectCase,
+    Check_Title,
+    Check_IfThen,
+    Check_Help,
+    Check_InputVariable,
 };
 enum class TextField {
-    PARLANTO_FORM_SWITCHES(PARLANTO_SWITCH_Text) PARLANTO_FORM_CONTROLS(PARLANTO_SWITCH_Text)
+    txt_Dim,
+    txt_Context,
+    txt_Helpfile,
+    Text_Titel,
+    Text_MSGBOX,
+    Text_Vorgabe,
+    Text_Bedinung,
+    txt_XPos,
+    txt_YPos,
 };
 // Combo_Enter, the list of line-break forms; its selected position is saved.
 enum class DropDownList {
-    PARLANTO_FORM_SWITCHES(PARLANTO_SWITCH_Enter) PARLANTO_FORM_CONTROLS(PARLANTO_SWITCH_Enter)
+    Combo_Enter,
 };
 
 namespace FormKinds {

@@ -14,8 +14,8 @@
 // PARLANTO_FORM_CONTROLS (FormFields.h), and the tab.
 struct BoxSettings {
     int SSTab = 2; // active tab: 0 MsgBox, 1 InputBox, 2 If... Then, 3 Definition, 4 meine Codes
-#define PARLANTO_BOX_FIELD(kind, control, field, key, stored, saved, regenerates, step, Box, Read, initial)  \
-    Box field = initial;
+#define PARLANTO_BOX_FIELD(kind, control, key, stored, saved, regenerates, step, initial)                    \
+    PARLANTO_BOX_TYPE(kind, control) PARLANTO_FIELD(control) = initial;
     PARLANTO_FORM_CONTROLS(PARLANTO_BOX_FIELD)
 #undef PARLANTO_BOX_FIELD
 };

@@ -19,8 +19,8 @@ inline constexpr int promptLimit = 1024;
 // reads but that has no row here does not exist.
 //
 //   kind         Option (an option group), Check (a check box), Text (a text box), Enter (Combo_Enter)
-//   control      the control's name in the window
-//   field        its field in BoxSettings and ReadSettings
+//   control      the control's name in the window; its field in BoxSettings and ReadSettings has
+//                the same name, except Option_MsgBox's (PARLANTO_FIELD)
 //   key          its setting key, the key's name in the store
 //   stored       the key's value while the store holds none
 //   saved        AtOnce: by the reaction whatever is remembered; AtShutDown: by shut-down, only
@@ -30,41 +30,42 @@ inline constexpr int promptLimit = 1024;
 //                menu pair first); Prompt (held to FormDefaults::promptLimit); ButtonPreview (the
 //                preview reaction, also when the member was selected already); IfThenEnabling
 //                (the condition controls' enabling, also when nothing was read)
-//   Box, Read    the field's type in BoxSettings, the value's type in ReadSettings
 //   initial      the field's value in a window just created
 //
-// Values of the option groups: Option_Default 0 to 10, Option_MsgBox 0 and 1 (the field is true
-// for 0, the string code), Option_Button 0 to 5, Option_Standartfläche 0, 256, 512, 768,
-// Option_Symbol 0, 16, 32, 48, 64, Option_Norm 0 to 7 (6 compares with Text_Bedinung),
-// Option_InputBoxBedingung 0 to 5. Check_SelectCase writes the complete form as Select Case;
+// An option group's field holds the index of its selected member, except Option_Standartfläche's
+// and Option_Symbol's, which hold the member's flag value. The members are those of the tables
+// in gen/VbConstants.h: Vb::defaultArguments (Option_Default), Vb::buttonSets (Option_Button),
+// Vb::defaultButtons and Vb::icons after a first member that adds nothing, Vb::comparedConstants
+// (Option_Norm, whose Vb::customComparedValue compares with Text_Bedinung) and Vb::operators
+// (Option_InputBoxBedingung). Check_SelectCase writes the complete form as Select Case;
 // Check_InputVariable puts the InputBox's answer into the variable txt_Dim. Texts carry CR LF.
 // clang-format off
 #define PARLANTO_FORM_CONTROLS(X)                                                                                                              \
-    X(Enter,  Combo_Enter,              Combo_Enter,              Combo_Enter,              "0",                    AtShutDownLast, Yes,          None,           int,                int,     -1)            \
-    X(Text,   txt_Dim,                  txt_Dim,                  txt_Dim,                  FormDefaults::resultName, AtShutDownLast, No,         None,           QString,            QString, QString::fromUtf8(FormDefaults::resultName)) \
-    X(Check,  Check_vbMsgBoxRight,      Check_vbMsgBoxRight,      Check_vbMsgBoxRight,      "0",                    AtOnce,         Yes,          None,           int,                int,     0)             \
-    X(Check,  Check_RightToLeft,        Check_RightToLeft,        Check_RightToLeft,        "0",                    AtOnce,         Yes,          None,           int,                int,     0)             \
-    X(Check,  Check_Komplett,           Check_Komplett,           Check_Komplett,           "0",                    AtOnce,         No,           None,           int,                int,     0)             \
-    X(Check,  Check_SelectCase,         Check_SelectCase,         Check_SelectCase,         "0",                    AtOnce,         No,           None,           int,                int,     0)             \
-    X(Option, Option_Default,           Option_Default,           Option_Default,           "2",                    AtOnce,         BeforeSaving, None,           std::optional<int>, int,     2)             \
-    X(Text,   txt_Context,              txt_Context,              txt_Context,              "",                     AtShutDown,     Yes,          None,           QString,            QString, {})            \
-    X(Text,   txt_Helpfile,             txt_Helpfile,             txt_Helpfile,             "",                     AtShutDown,     Yes,          None,           QString,            QString, {})            \
-    X(Option, Option_MsgBox,            MsgBox_Codelaenge,        MsgBox_Codelaenge,        "1",                    AtOnce,         Yes,          CodeForm,       bool,               bool,    true)          \
-    X(Text,   Text_Titel,               Text_Titel,               Title,                    FormDefaults::greeting, AtShutDown,     Yes,          None,           QString,            QString, {})            \
-    X(Check,  Check_Title,              Check_Title,              NoTitle,                  "0",                    AtShutDown,     Yes,          None,           int,                int,     0)             \
-    X(Text,   Text_MSGBOX,              Text_MSGBOX,              BoxText,                  FormDefaults::greeting, AtShutDown,     Yes,          Prompt,         QString,            QString, {})            \
-    X(Option, Option_Button,            Option_Button,            Button,                   "0",                    AtOnce,         Yes,          ButtonPreview,  std::optional<int>, int,     0)             \
-    X(Option, Option_Standartfläche,    Option_Standartfläche,    Default,                  "0",                    AtOnce,         Yes,          None,           std::optional<int>, int,     0)             \
-    X(Option, Option_Symbol,            Option_Symbol,            Symbol,                   "0",                    AtOnce,         Yes,          None,           std::optional<int>, int,     0)             \
-    X(Text,   Text_Vorgabe,             Text_Vorgabe,             Text_Vorgabe,             "",                     AtShutDown,     Yes,          None,           QString,            QString, {})            \
-    X(Text,   Text_Bedinung,            Text_Bedinung,            Text_Bedinung,            "",                     AtShutDown,     No,           None,           QString,            QString, {})            \
-    X(Option, Option_Norm,              Option_Norm,              Option_Norm,              "6",                    AtOnce,         No,           None,           std::optional<int>, int,     std::nullopt)  \
-    X(Check,  Check_IfThen,             Check_IfThen,             Check_IfThen,             "0",                    AtShutDown,     No,           IfThenEnabling, int,                int,     0)             \
-    X(Option, Option_InputBoxBedingung, Option_InputBoxBedingung, Option_InputBoxBedingung, "0",                    AtOnce,         No,           None,           std::optional<int>, int,     std::nullopt)  \
-    X(Check,  Check_Help,               Check_Help,               HelpButton,               "0",                    AtOnce,         Yes,          None,           int,                int,     0)             \
-    X(Text,   txt_XPos,                 txt_XPos,                 XPos,                     "",                     AtShutDown,     Yes,          None,           QString,            QString, {})            \
-    X(Text,   txt_YPos,                 txt_YPos,                 YPos,                     "",                     AtShutDown,     Yes,          None,           QString,            QString, {})            \
-    X(Check,  Check_InputVariable,      Check_InputVariable,      Check_InputVariable,      "0",                    AtOnce,         Yes,          None,           int,                int,     0)
+    X(Enter,  Combo_Enter,              Combo_Enter,              "0",                      AtShutDownLast, Yes,          None,           -1)                                           \
+    X(Text,   txt_Dim,                  txt_Dim,                  FormDefaults::resultName, AtShutDownLast, No,           None,           QString::fromUtf8(FormDefaults::resultName))  \
+    X(Check,  Check_vbMsgBoxRight,      Check_vbMsgBoxRight,      "0",                      AtOnce,         Yes,          None,           0)                                            \
+    X(Check,  Check_RightToLeft,        Check_RightToLeft,        "0",                      AtOnce,         Yes,          None,           0)                                            \
+    X(Check,  Check_Komplett,           Check_Komplett,           "0",                      AtOnce,         No,           None,           0)                                            \
+    X(Check,  Check_SelectCase,         Check_SelectCase,         "0",                      AtOnce,         No,           None,           0)                                            \
+    X(Option, Option_Default,           Option_Default,           "2",                      AtOnce,         BeforeSaving, None,           2)                                            \
+    X(Text,   txt_Context,              txt_Context,              "",                       AtShutDown,     Yes,          None,           {})                                           \
+    X(Text,   txt_Helpfile,             txt_Helpfile,             "",                       AtShutDown,     Yes,          None,           {})                                           \
+    X(Option, Option_MsgBox,            MsgBox_Codelaenge,        "1",                      AtOnce,         Yes,          CodeForm,       true)                                         \
+    X(Text,   Text_Titel,               Title,                    FormDefaults::greeting,   AtShutDown,     Yes,          None,           {})                                           \
+    X(Check,  Check_Title,              NoTitle,                  "0",                      AtShutDown,     Yes,          None,           0)                                            \
+    X(Text,   Text_MSGBOX,              BoxText,                  FormDefaults::greeting,   AtShutDown,     Yes,          Prompt,         {})                                           \
+    X(Option, Option_Button,            Button,                   "0",                      AtOnce,         Yes,          ButtonPreview,  0)                                            \
+    X(Option, Option_Standartfläche,    Default,                  "0",                      AtOnce,         Yes,          None,           0)                                            \
+    X(Option, Option_Symbol,            Symbol,                   "0",                      AtOnce,         Yes,          None,           0)                                            \
+    X(Text,   Text_Vorgabe,             Text_Vorgabe,             "",                       AtShutDown,     Yes,          None,           {})                                           \
+    X(Text,   Text_Bedinung,            Text_Bedinung,            "",                       AtShutDown,     No,           None,           {})                                           \
+    X(Option, Option_Norm,              Option_Norm,              "6",                      AtOnce,         No,           None,           std::nullopt)                                 \
+    X(Check,  Check_IfThen,             Check_IfThen,             "0",                      AtShutDown,     No,           IfThenEnabling, 0)                                            \
+    X(Option, Option_InputBoxBedingung, Option_InputBoxBedingung, "0",                      AtOnce,         No,           None,           std::nullopt)                                 \
+    X(Check,  Check_Help,               HelpButton,               "0",                      AtOnce,         Yes,          None,           0)                                            \
+    X(Text,   txt_XPos,                 XPos,                     "",                       AtShutDown,     Yes,          None,           {})                                           \
+    X(Text,   txt_YPos,                 YPos,                     "",                       AtShutDown,     Yes,          None,           {})                                           \
+    X(Check,  Check_InputVariable,      Check_InputVariable,      "0",                      AtOnce,         Yes,          None,           0)
 
 // The two switches of the notes tab: remembered like the controls above, but read at every
 // start, before the title history, and never part of the code or of a statement.
@@ -72,3 +73,45 @@ inline constexpr int promptLimit = 1024;
     X(Check, Check_Memory,      Check_Memory,      "1", AtOnce, No)                                \
     X(Check, Check_VBCodeListe, Check_VBCodeListe, "1", AtOnce, No)
 // clang-format on
+
+// The types of a row's field follow from its kind: Box in BoxSettings, Read (held as an optional)
+// in ReadSettings.
+namespace FormKind {
+struct Option {
+    using Box = std::optional<int>; // no member selected: nothing
+    using Read = int;
+};
+struct Check {
+    using Box = int;
+    using Read = int;
+};
+struct Text {
+    using Box = QString;
+    using Read = QString;
+};
+struct Enter {
+    using Box = int;
+    using Read = int;
+};
+} // namespace FormKind
+
+// The one row whose field is not named and typed as above: Option_MsgBox keeps the code form in
+// MsgBox_Codelaenge, the name of its key, as a bool that is true for member 0, the string code.
+#define PARLANTO_FIELD_OF_Option_MsgBox ~, MsgBox_Codelaenge, bool
+
+// A row's field name and its two types. PARLANTO_FIELD_OF_<control> expands to three items only
+// for the row above; for any other control it stays one unknown name, and the pick falls on the
+// name and the types of its kind.
+#define PARLANTO_PICK_2(a, b, ...) b
+#define PARLANTO_PICK_3(a, b, c, ...) c
+#define PARLANTO_PICK_2_OF(...) PARLANTO_PICK_2(__VA_ARGS__)
+#define PARLANTO_PICK_3_OF(...) PARLANTO_PICK_3(__VA_ARGS__)
+#define PARLANTO_FIELD(control) PARLANTO_PICK_2_OF(PARLANTO_FIELD_OF_##control, control, ~)
+#define PARLANTO_BOX_TYPE(kind, control)                                                                     \
+    PARLANTO_PICK_3_OF(PARLANTO_FIELD_OF_##control, ~, FormKind::kind::Box, ~)
+#define PARLANTO_READ_TYPE(kind, control)                                                                    \
+    PARLANTO_PICK_3_OF(PARLANTO_FIELD_OF_##control, ~, FormKind::kind::Read, ~)
+// The field's name as text.
+#define PARLANTO_TEXT(name) #name
+#define PARLANTO_TEXT_OF(name) PARLANTO_TEXT(name)
+#define PARLANTO_FIELD_TEXT(control) PARLANTO_TEXT_OF(PARLANTO_FIELD(control))

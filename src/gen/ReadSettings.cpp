@@ -19,9 +19,8 @@ template <typename T> void applyField(const std::optional<T> &value, std::option
 void ReadSettings::applyTo(BoxSettings &settings) const
 {
     settings.SSTab = SSTab;
-#define PARLANTO_APPLY_FIELD(                                                                                \
-    kind, control, field, key, stored, saved, regenerates, step, Box, Read, initial)                         \
-    applyField(field, settings.field);
+#define PARLANTO_APPLY_FIELD(kind, control, key, stored, saved, regenerates, step, initial)                  \
+    applyField(PARLANTO_FIELD(control), settings.PARLANTO_FIELD(control));
     PARLANTO_FORM_CONTROLS(PARLANTO_APPLY_FIELD)
 #undef PARLANTO_APPLY_FIELD
 }
@@ -29,8 +28,8 @@ void ReadSettings::applyTo(BoxSettings &settings) const
 bool ReadSettings::operator==(const ReadSettings &other) const
 {
     bool same = SSTab == other.SSTab;
-#define PARLANTO_SAME_FIELD(kind, control, field, key, stored, saved, regenerates, step, Box, Read, initial) \
-    same = same && (field) == other.field;
+#define PARLANTO_SAME_FIELD(kind, control, key, stored, saved, regenerates, step, initial)                   \
+    same = same && PARLANTO_FIELD(control) == other.PARLANTO_FIELD(control);
     PARLANTO_FORM_CONTROLS(PARLANTO_SAME_FIELD)
 #undef PARLANTO_SAME_FIELD
     return same;

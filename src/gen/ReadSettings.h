@@ -10,8 +10,8 @@
 // that enters the code of the statement is set; fields that play no part in it stay unset.
 struct ReadSettings {
     int SSTab = 0; // 0 MsgBox, 1 InputBox
-#define PARLANTO_READ_FIELD(kind, control, field, key, stored, saved, regenerates, step, Box, Read, initial) \
-    std::optional<Read> field;
+#define PARLANTO_READ_FIELD(kind, control, key, stored, saved, regenerates, step, initial)                   \
+    std::optional<PARLANTO_READ_TYPE(kind, control)> PARLANTO_FIELD(control);
     PARLANTO_FORM_CONTROLS(PARLANTO_READ_FIELD)
 #undef PARLANTO_READ_FIELD
 

@@ -32,8 +32,7 @@ constexpr std::array<KeyEntry, size_t(settingKeyCount)> keyTable{
     {SettingKey::key, #key, PARLANTO_FORM_OF_##kind, stored},
         PARLANTO_FORM_SWITCHES(PARLANTO_SWITCH_ENTRY)
 #undef PARLANTO_SWITCH_ENTRY
-#define PARLANTO_CONTROL_ENTRY(                                                                              \
-    kind, control, field, key, stored, saved, regenerates, step, Box, Read, initial)                         \
+#define PARLANTO_CONTROL_ENTRY(kind, control, key, stored, saved, regenerates, step, initial)                \
     {SettingKey::key, #key, PARLANTO_FORM_OF_##kind, stored},
             PARLANTO_FORM_CONTROLS(PARLANTO_CONTROL_ENTRY)
 #undef PARLANTO_CONTROL_ENTRY

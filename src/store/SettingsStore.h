@@ -16,16 +16,14 @@ enum class SettingKey {
 #define PARLANTO_SWITCH_KEY(kind, control, key, stored, saved, regenerates) key,
     PARLANTO_FORM_SWITCHES(PARLANTO_SWITCH_KEY)
 #undef PARLANTO_SWITCH_KEY
-#define PARLANTO_CONTROL_KEY(                                                                                \
-    kind, control, field, key, stored, saved, regenerates, step, Box, Read, initial)                         \
-    key,
+#define PARLANTO_CONTROL_KEY(kind, control, key, stored, saved, regenerates, step, initial) key,
         PARLANTO_FORM_CONTROLS(PARLANTO_CONTROL_KEY)
 #undef PARLANTO_CONTROL_KEY
 };
 
 // How many keys there are: the two menu toggles, the window's place and one for each row.
 #define PARLANTO_SWITCH_KEY_NAME(kind, control, key, ...) #key,
-#define PARLANTO_CONTROL_KEY_NAME(kind, control, field, key, ...) #key,
+#define PARLANTO_CONTROL_KEY_NAME(kind, control, key, ...) #key,
 inline constexpr const char *settingKeyNames[] = {"Option", "NoMsgbox_Zwischenablage", "Fenster",
     PARLANTO_FORM_SWITCHES(PARLANTO_SWITCH_KEY_NAME) PARLANTO_FORM_CONTROLS(PARLANTO_CONTROL_KEY_NAME)};
 #undef PARLANTO_SWITCH_KEY_NAME

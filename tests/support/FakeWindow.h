@@ -29,9 +29,8 @@ public:
     {
         const BoxSettings created;
         m_tab = created.SSTab;
-#define PARLANTO_FAKE_INITIAL(                                                                               \
-    kind, control, field, key, stored, saved, regenerates, step, Box, Read, initial)                         \
-    place(PARLANTO_CONTROL_##kind(control), created.field);
+#define PARLANTO_FAKE_INITIAL(kind, control, key, stored, saved, regenerates, step, initial)                 \
+    place(PARLANTO_CONTROL_##kind(control), created.PARLANTO_FIELD(control));
         PARLANTO_FORM_CONTROLS(PARLANTO_FAKE_INITIAL)
 #undef PARLANTO_FAKE_INITIAL
     }
@@ -152,10 +151,8 @@ public:
     }
     void runIfThenReaction() override
     {
-        const bool on = check(CheckBox::Check_IfThen) != 0;
-        m_log << QStringLiteral("Check_IfThen reaction %1").arg(on);
-        m_conditionEnabled = on;
-        followComparedValue();
+        m_log << QStringLiteral("Check_IfThen reaction %1").arg(check(CheckBox::Check_IfThen) != 0);
+        m_condition = Enabling::condition(*this);
     }
 
     void regenerate() override
@@ -165,6 +162,35 @@ public:
     void focusTitle() override
     {
         m_log << QStringLiteral("focus title");
+    }
+
+    // The ids of a group's members, from the tables of their values: count members from 0, each
+    // step apart.
+    static QList<int> members(OptionGroup group)
+    {
+        const auto ids = [](std::size_t count, int step = 1) {
+            QList<int> list;
+            for (int id = 0; id < int(count); ++id)
+                list << id * step;
+            return list;
+        };
+        switch (group) {
+        case OptionGroup::Option_MsgBox:
+            return ids(2); // string code, numeric code
+        case OptionGroup::Option_Button:
+            return ids(std::size(Vb::buttonSets));
+        case OptionGroup::Option_InputBoxBedingung:
+            return ids(std::size(Vb::operators));
+        case OptionGroup::Option_Symbol:
+            return ids(std::size(Vb::icons) + 1, Vb::icons[0].value); // member 0: no icon
+        case OptionGroup::Option_Standartfläche:
+            return ids(std::size(Vb::defaultButtons) + 1, Vb::defaultButtons[0].value);
+        case OptionGroup::Option_Default:
+            return ids(std::size(Vb::defaultArguments));
+        case OptionGroup::Option_Norm:
+            return ids(int(std::size(Vb::comparedConstants)));
+        }
+        return {};
     }
 
     // The notes keeper that the window holds beside its controls, for the sequences.
@@ -200,11 +226,11 @@ public:
     }
     bool bedinungEnabled() const
     {
-        return m_bedinungEnabled;
+        return m_condition.comparedValue;
     }
     bool conditionEnabled() const
     {
-        return m_conditionEnabled;
+        return m_condition.groups;
     }
 
     // One line per remembered value, so that a failed comparison names the control.
@@ -238,41 +264,6 @@ private:
         m_enterPosition = position;
     }
 
-    void followComparedValue()
-    {
-        m_bedinungEnabled = Enabling::comparedValue(
-            check(CheckBox::Check_IfThen), selectedOption(OptionGroup::Option_Norm));
-    }
-
-    // The ids of a group's members, from the tables of their values: count members from 0, each
-    // step apart.
-    static QList<int> members(OptionGroup group)
-    {
-        const auto ids = [](std::size_t count, int step = 1) {
-            QList<int> list;
-            for (int id = 0; id < int(count); ++id)
-                list << id * step;
-            return list;
-        };
-        switch (group) {
-        case OptionGroup::Option_MsgBox:
-            return ids(2); // string code, numeric code
-        case OptionGroup::Option_Button:
-            return ids(std::size(Vb::buttonSets));
-        case OptionGroup::Option_InputBoxBedingung:
-            return ids(std::size(Vb::operators));
-        case OptionGroup::Option_Symbol:
-            return ids(std::size(Vb::icons) + 1, Vb::icons[0].value); // member 0: no icon
-        case OptionGroup::Option_Standartfläche:
-            return ids(std::size(Vb::defaultButtons) + 1, Vb::defaultButtons[0].value);
-        case OptionGroup::Option_Default:
-            return ids(std::size(Vb::defaultArguments));
-        case OptionGroup::Option_Norm:
-            return ids(int(std::size(Vb::comparedConstants)));
-        }
-        return {};
-    }
-
     void optionReaction(OptionGroup group, int index)
     {
         m_log << QStringLiteral("%1 reaction %2").arg(ControlReactions::nameOf(group)).arg(index);
@@ -288,7 +279,7 @@ private:
             runButtonReaction(index);
         } else {
             if (group == OptionGroup::Option_Norm)
-                followComparedValue();
+                m_condition = Enabling::condition(*this);
             ControlReactions::finish(m_store, *this, group, index);
         }
     }
@@ -311,8 +302,7 @@ private:
     QString m_notes;
     int m_tab = 2;
     int m_preview = -1;
-    bool m_bedinungEnabled = false;
-    bool m_conditionEnabled = false;
+    Enabling::Condition m_condition; // the If... Then tab's enabling, as the window's page sets it
     QStringList m_log;
     NotesKeeper m_notesKeeper;
 };

@@ -49,10 +49,9 @@ inline QStringList differences(const BoxSettings &a, const BoxSettings &b)
     QStringList names;
     if (a.SSTab != b.SSTab)
         names.append(QStringLiteral("SSTab"));
-#define PARLANTO_COMPARE_FIELD(                                                                              \
-    kind, control, field, key, stored, saved, regenerates, step, Box, Read, initial)                         \
-    if (!(a.field == b.field))                                                                               \
-        names.append(QStringLiteral(#field));
+#define PARLANTO_COMPARE_FIELD(kind, control, key, stored, saved, regenerates, step, initial)                \
+    if (!(a.PARLANTO_FIELD(control) == b.PARLANTO_FIELD(control)))                                           \
+        names.append(QString::fromUtf8(PARLANTO_FIELD_TEXT(control)));
     PARLANTO_FORM_CONTROLS(PARLANTO_COMPARE_FIELD)
 #undef PARLANTO_COMPARE_FIELD
     return names;
@@ -62,8 +61,8 @@ inline QStringList differences(const BoxSettings &a, const BoxSettings &b)
 inline QStringList fieldNames()
 {
     QStringList names{QStringLiteral("SSTab")};
-#define PARLANTO_FIELD_NAME(kind, control, field, key, stored, saved, regenerates, step, Box, Read, initial) \
-    names.append(QStringLiteral(#field));
+#define PARLANTO_FIELD_NAME(kind, control, key, stored, saved, regenerates, step, initial)                   \
+    names.append(QString::fromUtf8(PARLANTO_FIELD_TEXT(control)));
     PARLANTO_FORM_CONTROLS(PARLANTO_FIELD_NAME)
 #undef PARLANTO_FIELD_NAME
     return names;

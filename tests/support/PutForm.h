@@ -35,9 +35,9 @@ inline std::optional<FormSteps::Value> of(const QString &text)
 inline void putForm(WindowControls &window, const BoxSettings &form)
 {
     FormSteps::put(window, [&form](const ControlReaction &row) -> std::optional<FormSteps::Value> {
-#define PARLANTO_PUT_FIELD(kind, name, field, key, stored, saved, regenerates, step, Box, Read, initial)     \
+#define PARLANTO_PUT_FIELD(kind, name, key, stored, saved, regenerates, step, initial)                       \
     if (row.control == Control(PARLANTO_CONTROL_##kind(name)))                                               \
-        return PutFormValue::of(form.field);
+        return PutFormValue::of(form.PARLANTO_FIELD(name));
         PARLANTO_FORM_CONTROLS(PARLANTO_PUT_FIELD)
 #undef PARLANTO_PUT_FIELD
         return std::nullopt;

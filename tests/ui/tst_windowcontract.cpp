@@ -22,9 +22,11 @@
 #include "ui/window/MainWindow.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -256,6 +258,8 @@ private slots:
     void sameAsMainWindow_data();
     void sameAsMainWindow();
     void rememberedValuesCoverEveryKey();
+    void sameGroupMembers_data();
+    void sameGroupMembers();
 };
 
 void TestWindowContract::rememberedValuesCoverEveryKey()
@@ -264,6 +268,30 @@ void TestWindowContract::rememberedValuesCoverEveryKey()
     for (const auto &[key, text] : rememberedValues())
         names.append(key);
     QCOMPARE(keysLeftOut(names), QStringList());
+}
+
+// The test window takes its option groups' members from the tables of their values; the real
+// window must have a member for each, and none besides, or a value that the tables allow (a new
+// default-value kind, say) would be selected in the one and refused by the other.
+void TestWindowContract::sameGroupMembers_data()
+{
+    QTest::addColumn<OptionGroup>("group");
+    for (int i = 0; i < optionGroupCount; ++i)
+        QTest::addRow("%s", qPrintable(ControlReactions::nameOf(OptionGroup(i)))) << OptionGroup(i);
+}
+
+void TestWindowContract::sameGroupMembers()
+{
+    QFETCH(OptionGroup, group);
+    const TempHome home;
+    MainWindow window(std::make_unique<RecordingDialogs>());
+    const QButtonGroup *members = window.findChild<QButtonGroup *>(ControlReactions::nameOf(group));
+    QVERIFY(members);
+    QList<int> ids;
+    for (QAbstractButton *member : members->buttons())
+        ids << members->id(member);
+    std::sort(ids.begin(), ids.end());
+    QCOMPARE(ids, FakeWindow::members(group));
 }
 
 void TestWindowContract::sameAsMainWindow_data()

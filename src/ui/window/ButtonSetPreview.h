@@ -24,8 +24,8 @@ public:
     static QSize pictureSize() { return QSize(221, 47); }
 
     struct Choice {
-        int set = 0; // 0 to 5
-        int defaultButton = 0; // 0 to 3: vbDefaultButton1 to 4
+        int set = 0; // the index of Vb::buttonSets
+        int defaultButton = 0; // 0 for vbDefaultButton1, then the index of Vb::defaultButtons plus 1
         bool help = false;
         bool rightToLeft = false;
     };
@@ -38,7 +38,7 @@ public:
     static Row row(const Choice &choice);
 
     // The picture of a choice for `look` (its style, palette and pixel ratio); a null pixmap for a
-    // set outside 0 to 5.
+    // set that Vb::buttonSets does not have.
     QPixmap picture(const Choice &choice, const QWidget &look);
 
 private:

@@ -1,7 +1,6 @@
 #include "ui/window/MainWindow.h"
 
 #include "form/ControlReactions.h"
-#include "form/Enabling.h"
 #include "form/Lifecycle.h"
 #include "gen/BoxTexts.h"
 #include "gen/CodeFaults.h"
@@ -22,13 +21,13 @@
 #include "ui/widgets/FramePlacement.h"
 #include "ui/widgets/GroupTabStop.h"
 #include "ui/widgets/OneLineBox.h"
-#include "ui/widgets/Palette.h"
 #include "ui/widgets/ShortcutKeeper.h"
 #include "ui/widgets/TextBoxBreaks.h"
 #include "ui/widgets/UndoableEdit.h"
 #include "ui/widgets/VisualTabOrder.h"
 #include "ui/window/ControlTables.h"
 #include "ui/window/CopyCommand.h"
+#include "ui/window/FormPages.h"
 #include "ui/window/InputWarnings.h"
 #include "ui/window/ReadBackCommand.h"
 #include "ui/window/WindowFit.h"
@@ -77,6 +76,7 @@ MainWindow::MainWindow(std::unique_ptr<VbDialogs> dialogs, QWidget *parent)
     std::future<WindowLook::DrawnPictures> pictures = WindowLook::drawPictures(devicePixelRatioF());
     m_ui->setupUi(this);
     m_tables = std::make_unique<ControlTables>(*m_ui);
+    m_pages = std::make_unique<FormPages>(*m_ui, *m_tables);
     WindowLook::apply(*m_ui, *this, std::move(pictures));
 
     WindowFit::arrange(*m_ui, *this);
@@ -346,10 +346,10 @@ void MainWindow::optionReaction(OptionGroup group, int index)
         runButtonReaction(index);
         return;
     case OptionGroup::Option_Default:
-        defaultKindReaction(index);
+        m_pages->inputBox.updateEnabling(*this);
         break;
     case OptionGroup::Option_Norm:
-        normReaction(index);
+        m_pages->condition.updateEnabling(*this);
         break;
     case OptionGroup::Option_Standartfläche:
         refreshPreview();
@@ -365,13 +365,13 @@ void MainWindow::checkReaction(CheckBox box)
     m_ui->lbl_Rückgabe->showWarned(QString(), {});
     switch (box) {
     case CheckBox::Check_Title:
-        titleSwitchReaction();
+        m_pages->head.updateEnabling(*this);
         break;
     case CheckBox::Check_IfThen:
         runIfThenReaction();
         break;
     case CheckBox::Check_Help:
-        helpFieldsReaction();
+        m_pages->msgBox.updateEnabling(*this);
         refreshPreview();
         break;
     case CheckBox::Check_RightToLeft:
@@ -379,7 +379,7 @@ void MainWindow::checkReaction(CheckBox box)
         break;
     case CheckBox::Check_Komplett:
     case CheckBox::Check_InputVariable:
-        answerFormsReaction();
+        m_pages->condition.updateEnabling(*this);
         break;
     case CheckBox::Check_Memory:
         explainNotesRemoval(*m_ui->Check_Memory);
@@ -443,63 +443,7 @@ void MainWindow::refreshPreview()
 
 void MainWindow::runIfThenReaction()
 {
-    const bool on = isSet(check(CheckBox::Check_IfThen));
-    // The operator group has fewer members than the value group; the members it lacks are
-    // simply passed over.
-    const QButtonGroup *operators = m_tables->group(OptionGroup::Option_InputBoxBedingung);
-    const QButtonGroup *values = m_tables->group(OptionGroup::Option_Norm);
-    for (int i = 0; i < int(values->buttons().size()); ++i) {
-        if (QAbstractButton *operatorOption = operators->button(i))
-            operatorOption->setEnabled(on);
-        if (QAbstractButton *valueOption = values->button(i))
-            valueOption->setEnabled(on);
-    }
-    m_ui->Check_Komplett->setEnabled(on);
-    normReaction(values->checkedId());
-    answerFormsReaction();
-}
-
-void MainWindow::answerFormsReaction()
-{
-    // The variable's name is wanted by the condition and by the InputBox answer in a variable;
-    // Select Case is a way of writing the complete form and goes with it.
-    const bool named = isSet(check(CheckBox::Check_IfThen)) || isSet(check(CheckBox::Check_InputVariable));
-    m_ui->txt_Dim->setEnabled(named);
-    Palette::setBackground(m_ui->txt_Dim, named ? Palette::white() : palette().color(QPalette::Window));
-    m_ui->Check_SelectCase->setEnabled(
-        Enabling::selectCase(check(CheckBox::Check_IfThen), check(CheckBox::Check_Komplett)));
-}
-
-void MainWindow::normReaction(int index)
-{
-    // The box follows its group: while the condition is off it stays disabled whatever is selected.
-    const bool own = Enabling::comparedValue(check(CheckBox::Check_IfThen), index);
-    m_ui->Text_Bedinung->setEnabled(own);
-    Palette::setBackground(m_ui->Text_Bedinung, own ? Palette::white() : palette().color(QPalette::Window));
-}
-
-void MainWindow::titleSwitchReaction()
-{
-    const bool omitted = isSet(check(CheckBox::Check_Title));
-    m_ui->Text_Titel->setEnabled(!omitted);
-    Palette::setBackground(m_ui->Text_Titel, omitted ? palette().color(QPalette::Window) : Palette::white());
-}
-
-void MainWindow::helpFieldsReaction()
-{
-    const bool on = isSet(check(CheckBox::Check_Help));
-    // Hiding keeps what was typed into the two fields.
-    for (QWidget *widget : {static_cast<QWidget *>(m_ui->txt_Helpfile),
-             static_cast<QWidget *>(m_ui->txt_Context), static_cast<QWidget *>(m_tables->labelHilfe()[0]),
-             static_cast<QWidget *>(m_tables->labelHilfe()[1]), static_cast<QWidget *>(m_ui->cmd_HelpFile)})
-        widget->setVisible(on);
-}
-
-void MainWindow::defaultKindReaction(int index)
-{
-    const bool typed = index == Vb::literalDefault; // "Handwert": typed into Text_Vorgabe
-    m_ui->Text_Vorgabe->setEnabled(typed);
-    Palette::setBackground(m_ui->Text_Vorgabe, typed ? Palette::white() : Palette::lightGrey());
+    m_pages->condition.updateEnabling(*this);
 }
 
 void MainWindow::removeBlanksFromName()

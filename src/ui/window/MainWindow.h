@@ -11,6 +11,7 @@
 
 class ControlTables;
 class DigitFilter;
+struct FormPages;
 class InputWarnings;
 class VbDialogs;
 class WindowMemory;
@@ -22,8 +23,9 @@ class MainWindow;
 // Parlanto's one window. Its controls are the whole input of code generation: every run of
 // SetzeMSGBOX takes a BoxSettings snapshot of them, hands it to the generator and writes the code
 // into both result boxes; only the "X" of an empty variable name flows back. The reactions of the
-// controls (regenerate, save at once, enable, recolour) are wired here; the start-up, shut-down
-// and reset sequences reach the controls through WindowControls, as if the user had set them.
+// controls (regenerate, save at once, recolour) are wired here; which controls take input each
+// page of the window decides for its own (FormPages.h). The start-up, shut-down and reset
+// sequences reach the controls through WindowControls, as if the user had set them.
 class MainWindow : public QMainWindow, public WindowControls {
     Q_OBJECT
 public:
@@ -93,11 +95,6 @@ private:
 
     // The controls' own steps; the table of control reactions adds saving and regenerating.
     void codeFormReaction(int index); // the menu pair MsgBox_Codelaenge, whole
-    void titleSwitchReaction();
-    void answerFormsReaction(); // the variable's name and Select Case follow the forms that use them
-    void helpFieldsReaction();
-    void defaultKindReaction(int index);
-    void normReaction(int index);
     void removeBlanksFromName();
     void showPreview(int set); // the preview of a button set with the present default, help and reading order
     void refreshPreview();
@@ -110,6 +107,7 @@ private:
 
     const std::unique_ptr<Ui::MainWindow> m_ui;
     std::unique_ptr<ControlTables> m_tables;
+    std::unique_ptr<FormPages> m_pages; // each page's enabling
     std::unique_ptr<VbDialogs> m_dialogs;
     DigitFilter *m_digitFilter = nullptr;
     InputWarnings *m_warnings = nullptr; // the warnings at the text boxes and the result boxes
