@@ -478,16 +478,26 @@ void TestNotesKeeping::asideFailuresNameTheirCause_data()
     // with a folder in that place, the close asks. What is said, as a pattern.
     QTest::addColumn<bool>("folderAtBackup");
     QTest::addColumn<QString>("said");
-    QTest::addRow("kept as .bak")
-        << false
-        << "^Kein Papierkorb für .*/Parlanto\\.txt \\(.*/Trash ist kein Ordner\\); die "
-           "letzte Fassung bleibt als .*/Parlanto\\.txt\\.bak erhalten\\.$";
+#ifdef Q_OS_WIN
+    // Windows has no trash folder of the desktop's kind: the cause names the file.
+    const QString noTrash = QStringLiteral("es gibt keinen Papierkorb für .*\\\\Parlanto\\.txt");
+    const QString separator = QStringLiteral("\\\\");
+#else
+    const QString noTrash = QStringLiteral(".*/Trash ist kein Ordner");
+    const QString separator = QStringLiteral("/");
+#endif
+    QTest::addRow("kept as .bak") << false
+                                  << QStringLiteral(
+                                         "^Kein Papierkorb für .*%2Parlanto\\.txt \\(%1\\); die "
+                                         "letzte Fassung bleibt als .*%2Parlanto\\.txt\\.bak erhalten\\.$")
+                                         .arg(noTrash, separator);
     QTest::addRow("folder at the .bak")
         << true
-        << "^Die Notizen konnten nicht gespeichert werden: die letzte Fassung ließ sich "
-           "weder in den Papierkorb legen \\(.*/Trash ist kein Ordner\\) noch als "
-           ".*/Parlanto\\.txt\\.bak behalten \\(an der Stelle von .*/Parlanto\\.txt\\.bak "
-           "steht ein Ordner oder eine besondere Datei\\)\\.$";
+        << QStringLiteral("^Die Notizen konnten nicht gespeichert werden: die letzte Fassung ließ sich "
+                          "weder in den Papierkorb legen \\(%1\\) noch als "
+                          ".*%2Parlanto\\.txt\\.bak behalten \\(an der Stelle von .*%2Parlanto\\.txt\\.bak "
+                          "steht ein Ordner oder eine besondere Datei\\)\\.$")
+               .arg(noTrash, separator);
 }
 
 void TestNotesKeeping::asideFailuresNameTheirCause()
