@@ -14,6 +14,7 @@ class TestChangedText : public QObject {
 private slots:
     void endsAsTheNewText_data();
     void endsAsTheNewText();
+    void looksAsAfterSettingIt_data();
     void looksAsAfterSettingIt();
     void sameTextKeepsTheSelection();
 };
@@ -57,8 +58,16 @@ void TestChangedText::endsAsTheNewText()
     QVERIFY(!box.document()->isUndoAvailable());
 }
 
+void TestChangedText::looksAsAfterSettingIt_data()
+{
+    QTest::addColumn<bool>("caretAtEnd");
+    QTest::addRow("caret at the end, a line selected") << true;
+    QTest::addRow("caret at the start, scrolled by the bars") << false;
+}
+
 void TestChangedText::looksAsAfterSettingIt()
 {
+    QFETCH(bool, caretAtEnd);
     QString longCode;
     for (int i = 0; i < 60; ++i)
         longCode += QStringLiteral("Zeile %1 ").arg(i).repeated(20) + QLatin1Char('\n');
@@ -69,8 +78,11 @@ void TestChangedText::looksAsAfterSettingIt()
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     box.setPlainText(longCode);
-    box.moveCursor(QTextCursor::End);
-    box.moveCursor(QTextCursor::StartOfLine, QTextCursor::KeepAnchor);
+    if (caretAtEnd) {
+        box.moveCursor(QTextCursor::End);
+        box.moveCursor(QTextCursor::StartOfLine, QTextCursor::KeepAnchor);
+    }
+    box.verticalScrollBar()->setValue(box.verticalScrollBar()->maximum());
     box.horizontalScrollBar()->setValue(box.horizontalScrollBar()->maximum());
     QVERIFY(box.verticalScrollBar()->value() > 0);
     QVERIFY(box.horizontalScrollBar()->value() > 0);

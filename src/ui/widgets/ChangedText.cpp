@@ -30,10 +30,18 @@ void show(QPlainTextEdit *box, const QString &text)
     QTextDocument *document = box->document();
     document->setUndoRedoEnabled(false);
     QTextCursor cursor(document);
+    // Inside an edit block the cursor does not lay out its line again to learn its x.
+    cursor.beginEditBlock();
     cursor.setPosition(int(front));
     cursor.setPosition(int(old.size() - back), QTextCursor::KeepAnchor);
     cursor.insertText(text.mid(front, text.size() - front - back));
-    box->moveCursor(QTextCursor::Start);
+    cursor.endEditBlock();
+    // The box's own caret goes to the start. Where it stands there already, moving it would only
+    // lay out the first line again, so the box is scrolled to its start instead.
+    const QTextCursor caret = box->textCursor();
+    if (caret.position() != 0 || caret.hasSelection())
+        box->moveCursor(QTextCursor::Start);
+    box->verticalScrollBar()->setValue(0);
     box->horizontalScrollBar()->setValue(0);
 }
 

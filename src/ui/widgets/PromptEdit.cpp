@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
 
 namespace {
 
@@ -25,6 +28,17 @@ int crlfLength(const QString &text)
 PromptEdit::PromptEdit(QWidget *parent)
     : QPlainTextEdit(parent)
 {
+    // A line keeps its shaped glyphs after it is laid out, so placing the caret and painting do
+    // not shape a long paragraph again on every keystroke. The prompt is short enough for that.
+    connect(document(), &QTextDocument::contentsChange, this, [this](int position, int, int added) {
+        QTextBlock block = document()->findBlock(position);
+        const QTextBlock last = document()->findBlock(position + added);
+        for (; block.isValid(); block = block.next()) {
+            block.layout()->setCacheEnabled(true);
+            if (block == last)
+                break;
+        }
+    });
 }
 
 int PromptEdit::promptLength() const
