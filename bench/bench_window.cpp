@@ -1,5 +1,6 @@
 // The main window's own costs, measured on the real window offscreen:
-//   (a) one keystroke in the prompt box until both result boxes hold the new code;
+//   (a) one keystroke in the prompt box until both result boxes hold the new code, with a usual
+//       prompt and with the longest prompts of characters outside the code page;
 //   (b) process start to the window's first frame;
 //   (c) peak memory after the first frame;
 // (b) and (c) beside a bare QMainWindow holding as many plain widgets, in the same run and
@@ -125,6 +126,7 @@ struct KeystrokeCase {
     QString forwardText;
     int back = Qt::Key_Backspace;
     QString backText;
+    int caret = -1; // where the keystrokes go; -1 is the end of the prompt
 };
 
 void measureKeystrokes(MainWindow &window, const KeystrokeCase &c)
@@ -137,6 +139,11 @@ void measureKeystrokes(MainWindow &window, const KeystrokeCase &c)
     window.setText(TextField::Text_MSGBOX, c.prompt);
     prompt->setFocus();
     prompt->moveCursor(QTextCursor::End);
+    if (c.caret >= 0) {
+        QTextCursor caret = prompt->textCursor();
+        caret.setPosition(c.caret);
+        prompt->setTextCursor(caret);
+    }
     QCoreApplication::processEvents();
 
     constexpr int keystrokes = 2000;
@@ -184,6 +191,15 @@ void measureKeystrokes(MainWindow &window)
         QString(1024, QChar(0x2192)), true, Qt::Key_Backspace, QStringLiteral("\b"), Qt::Key_unknown,
         QString(QChar(0x2192))};
     measureKeystrokes(window, worst);
+    // The same behind the first of 1024 different characters: every line of the code after the
+    // first piece breaks at another place.
+    QString different;
+    for (int i = 0; i < 1024; ++i)
+        different += QChar(0x0400 + i % 0x100);
+    const QString first(different.at(0));
+    KeystrokeCase reflowing{"1024 different characters outside Windows-1252, the first taken and typed again",
+        different, true, Qt::Key_Backspace, QStringLiteral("\b"), Qt::Key_unknown, first, 1};
+    measureKeystrokes(window, reflowing);
 }
 
 int runParent(int argc, char **argv)

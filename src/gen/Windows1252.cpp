@@ -37,8 +37,9 @@ bool holds(QChar c)
     const char16_t u = c.unicode();
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
         return true;
-    // The last character of the table is U+2122; most text beyond it is checked at once.
-    return u <= 0x2122 && byteOf(u).has_value();
+    // The table's characters lie below U+02DD or from U+2013 to U+2122; the scripts between and
+    // beyond, Greek and Cyrillic among them, are checked at once.
+    return (u <= 0x02DC || (u >= 0x2013 && u <= 0x2122)) && byteOf(u).has_value();
 }
 
 QString decode(QByteArrayView bytes)

@@ -2,7 +2,9 @@
 #include "ReaderFixtures.h"
 #include "gen/CodeReader.h"
 #include "gen/Generator.h"
+#include "gen/Windows1252.h"
 
+#include <QSet>
 #include <QTest>
 
 // Control characters in the texts of the form: the code writes each as a piece of its own, Chr(n)
@@ -14,6 +16,7 @@ private slots:
     void writtenAsPieces_data();
     void writtenAsPieces();
     void readCodeIsWrittenWithPieces();
+    void codePageHoldsExactlyItsBytes();
 };
 
 void TestTextPieces::writtenAsPieces_data()
@@ -63,6 +66,20 @@ void TestTextPieces::readCodeIsWrittenWithPieces()
     QVERIFY2(written.startsWith(vb(R"(MsgBox "a" & Chr(0) & "b" & Chr(7) & "c")")), qPrintable(written));
     for (const QChar c : written)
         QVERIFY2(c.unicode() >= 0x20 || c == u'\r' || c == u'\n', qPrintable(written));
+}
+
+// Which characters stay in a literal is decided by the code page's own table of 256 bytes, for
+// every UTF-16 unit: the quick answers for whole ranges must agree with it.
+void TestTextPieces::codePageHoldsExactlyItsBytes()
+{
+    QSet<char16_t> ofBytes;
+    for (int byte = 0; byte < 256; ++byte)
+        ofBytes.insert(Windows1252::charOf(uchar(byte)).unicode());
+    for (int unit = 0; unit <= 0xFFFF; ++unit) {
+        const char16_t c = char16_t(unit);
+        if (Windows1252::holds(QChar(c)) != ofBytes.contains(c))
+            QFAIL(qPrintable(QStringLiteral("U+%1").arg(unit, 4, 16, QLatin1Char('0'))));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestTextPieces)

@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/PromptEdit.h"
+#include "ui/window/InputWarnings.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -24,6 +25,8 @@ private slots:
     void oneLineLimit();
     void outsideCodePage_data();
     void outsideCodePage();
+    void outsideCodePageNamed_data();
+    void outsideCodePageNamed();
     void tooLongForTheEditor();
 };
 
@@ -274,6 +277,32 @@ void TestInputWarnings::outsideCodePage()
     setText(QStringLiteral("ä €"));
     QCOMPARE(widget->toolTip(), ownToolTip);
     QVERIFY(!warned(widget));
+}
+
+void TestInputWarnings::outsideCodePageNamed_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("named");
+    const QString grin = QString::fromUtf8("\xF0\x9F\x98\x80");
+    QTest::addRow("none") << QStringLiteral("ä € „x“") << QString();
+    QTest::addRow("each once, by its first place") << QStringLiteral("→a←→b←ж") << QStringLiteral("→ ← ж");
+    QTest::addRow("a pair of units is one character") << grin + QStringLiteral("x") + grin << grin;
+    QTest::addRow("a lone unit beside a pair") << grin.left(1) + grin << grin.left(1) + u' ' + grin;
+}
+
+// The note names each character that shows as "?" once, in the order the text has them.
+void TestInputWarnings::outsideCodePageNamed()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, named);
+    const QString note = InputWarnings::codePageNote(text);
+    if (named.isEmpty()) {
+        QVERIFY(note.isEmpty());
+        return;
+    }
+    QCOMPARE(note,
+        QStringLiteral("MsgBox und InputBox zeigen %1 als ? an: VBA gibt Texte über die ANSI-Codepage aus")
+            .arg(named));
 }
 
 // A form whose texts outside the code page make a line too long for the VB editor shows it in the

@@ -8,6 +8,7 @@
 
 #include <QLineEdit>
 #include <QPalette>
+#include <QSet>
 #include <QToolTip>
 #include <array>
 
@@ -58,15 +59,22 @@ InputWarnings::InputWarnings(const Boxes &boxes, QObject *parent)
 
 QString InputWarnings::codePageNote(const QString &text)
 {
+    // Each character once, in the order of its first place; a long prompt of many different
+    // characters is checked on every keystroke.
     QStringList shown;
+    QSet<char32_t> seen;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const bool pair
             = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
-        const QString character = text.mid(i, pair ? 2 : 1);
+        const QStringView character = QStringView(text).mid(i, pair ? 2 : 1);
+        const char32_t code
+            = pair ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1)) : text.at(i).unicode();
         if (pair)
             ++i;
-        if (!fitsCodePage(character) && !shown.contains(character))
-            shown += character;
+        if (!fitsCodePage(character) && !seen.contains(code)) {
+            seen.insert(code);
+            shown += character.toString();
+        }
     }
     if (shown.isEmpty())
         return {};
