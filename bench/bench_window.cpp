@@ -147,8 +147,9 @@ void measureKeystrokes(MainWindow &window, const KeystrokeCase &c)
     QCoreApplication::processEvents();
 
     constexpr int keystrokes = 2000;
-    std::vector<double> micros;
+    std::vector<double> micros, painted;
     micros.reserve(keystrokes);
+    painted.reserve(keystrokes);
     bool allWritten = true;
     QString code = result0->toPlainText();
     for (int i = 0; i < keystrokes; ++i) {
@@ -168,6 +169,8 @@ void measureKeystrokes(MainWindow &window, const KeystrokeCase &c)
         allWritten = allWritten && now != code && result1->toPlainText() == now;
         code = now;
         QCoreApplication::processEvents(); // let the window repaint, as between real keystrokes
+        painted.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count());
     }
     std::printf("(a) keystroke in Text_MSGBOX until both result boxes hold the code, %d keystrokes,\n"
                 "    %s:\n",
@@ -175,6 +178,8 @@ void measureKeystrokes(MainWindow &window, const KeystrokeCase &c)
     std::printf("    median %.1f us, p99 %.1f us, max %.1f us (target p99 <= 1000 us)%s\n",
         percentile(micros, 0.5), percentile(micros, 0.99), percentile(micros, 1.0),
         allWritten ? "" : "  (WARNING: code not written every time)");
+    std::printf("    with the repaint after it: median %.1f us, p99 %.1f us\n", percentile(painted, 0.5),
+        percentile(painted, 0.99));
 }
 
 void measureKeystrokes(MainWindow &window)
