@@ -15,11 +15,14 @@ if(NOT WIN32)
     # decompressor's code as well.
     OPTIONS --no-compress)
 
-  # The sizes the windows show each picture at (in points), drawn ahead at the usual pixel ratios
+  # The sizes the windows show each picture at (in points), drawn ahead at the pixel ratios below
   # by the host tool render-pictures into a source of the ui library (see
   # src/ui/widgets/PicturesAhead.h), so the program takes their pixels as they are and reads and
   # draws no SVG at start. At any other size it draws the SVG through Qt's svg image plugin, to the
-  # same pixels.
+  # same pixels, on a helper thread while the window is built. Only the plain ratio is drawn
+  # ahead: the pictures of each further one would add some 200 KB to the program, and the pages
+  # around those a start touches are often mapped with them.
+  set(parlanto_ratios_ahead 100) # in hundredths
   # First the sizes of the main window's start, then those shown later.
   set(parlanto_start_sizes_parlanto 16x16 32x32 48x48)
   set(parlanto_start_sizes_banner 264x54)
@@ -31,7 +34,7 @@ if(NOT WIN32)
   add_subdirectory(${PROJECT_SOURCE_DIR}/tools/windows/pictures ${CMAKE_BINARY_DIR}/host-tools)
   set(drawn_ahead) # RESOURCE=FILE.svg@WxH, each once, at the first ratio that needs it
   set(svg_files)
-  foreach(ratio IN ITEMS 100 125 150 200) # in hundredths
+  foreach(ratio IN LISTS parlanto_ratios_ahead)
     foreach(when IN ITEMS start later)
       foreach(svg IN LISTS parlanto_pictures)
         get_filename_component(folder ${svg} DIRECTORY)

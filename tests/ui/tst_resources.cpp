@@ -60,8 +60,8 @@ void TestResources::pictures()
     QCOMPARE(loaded.size(), renderer.defaultSize());
     QVERIFY(!QIcon(path).pixmap(size).isNull());
 
-    // To the pixel as the SVG draws at every ratio: those the build drew ahead (1, 1.25, 1.5 and
-    // 2), and the others, which the program draws from the SVG through the image plugin.
+    // To the pixel as the SVG draws at every ratio: the plain one, which the build drew ahead, and
+    // the others, which the program draws from the SVG through the image plugin.
     for (const qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 3.0}) {
         const QSize pixels = size * ratio;
         QImage expected(pixels, QImage::Format_ARGB32_Premultiplied);
@@ -75,8 +75,8 @@ void TestResources::pictures()
             qPrintable(QStringLiteral("ratio %1: %2 pixels differ")
                            .arg(ratio)
                            .arg(differingPixels(drawn, expected))));
-        if (ratio == 1.0 || ratio == 1.25 || ratio == 1.5 || ratio == 2.0)
-            QVERIFY2(isDrawnAhead(path, size, ratio), qPrintable(QStringLiteral("ratio %1").arg(ratio)));
+        if (ratio == 1.0)
+            QVERIFY(isDrawnAhead(path, size, ratio));
     }
 #endif
 

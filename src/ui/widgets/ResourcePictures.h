@@ -8,8 +8,8 @@ class QString;
 
 // A picture of the program's resources, named by its SVG (":/pictures/banner.svg"), drawn to fill
 // the given size and sharp at the pixel ratio; a null image when it is missing. The image may be
-// drawn on any thread. On Linux the build has drawn the sizes the windows show at the usual pixel
-// ratios ahead, to the pixel as the SVG draws; other sizes are drawn from the SVG itself. The
+// drawn on any thread. On Linux the build has drawn the sizes the windows show at the plain pixel
+// ratio ahead, to the pixel as the SVG draws; other sizes are drawn from the SVG itself. The
 // Windows build has no Qt Svg and carries the same picture as PNG files drawn from the SVG at 1x,
 // 1.5x and 2x instead.
 QImage drawnPicture(const QString &path, const QSize &size, qreal ratio);

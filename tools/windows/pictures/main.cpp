@@ -4,8 +4,8 @@
 //
 // Each PNG holds the picture at its own size times the ratio, drawn the way the program draws the
 // SVG on Linux, so Windows shows the same pixels. The Linux build draws the sizes its windows show
-// at the usual pixel ratios ahead with --source, each the image the program would draw, so that
-// the program takes their pixels as they are instead of reading and drawing the SVG at start.
+// ahead with --source, each the image the program would draw, so that the program takes their
+// pixels as they are instead of reading and drawing the SVG at start.
 
 #include <QBuffer>
 #include <QCoreApplication>
