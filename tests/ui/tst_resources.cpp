@@ -48,8 +48,8 @@ void TestResources::pictures()
 {
     QFETCH(QString, path);
     QFETCH(QSize, size);
-    QFETCH(bool, ownSize);
 #ifndef Q_OS_WIN
+    QFETCH(bool, ownSize);
     QSvgRenderer renderer(path);
     QVERIFY(renderer.isValid());
     if (ownSize)
