@@ -75,6 +75,7 @@ int runChild(int argc, char **argv)
     if (real) {
         setUpApplication(app); // as the program itself starts
         window = std::make_unique<MainWindow>(makeVbDialogs());
+        finishSetUpAfterFirstFrame(app, *window);
     } else {
         window = std::make_unique<QMainWindow>();
         for (const char *menu : {"Extras", "Code", "Internet"})

@@ -28,8 +28,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The Qt libraries come from dpkg-shlibdeps; what it cannot see is named here: the fonts the
-# windows are laid out with, and Qt's German texts for the standard buttons.
+# windows are laid out with, Qt's German texts for the standard buttons, and Qt's svg image plugin,
+# which draws the pictures at pixel ratios the build did not draw them ahead at.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core, qt6-translations-l10n, libqt6svg6")
 
 include(CPack)

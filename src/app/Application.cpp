@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/AfterFirstFrame.h"
 #include "app/QtTranslations.h"
 #include "ui/window/WindowLook.h"
 
@@ -7,6 +8,7 @@
 
 void setUpApplication(QApplication &application)
 {
+    Q_UNUSED(application); // its settings are the application's own
     QApplication::setApplicationName(QStringLiteral("Parlanto"));
     QApplication::setOrganizationName(QStringLiteral("Made by Vaskel"));
     QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
@@ -15,5 +17,9 @@ void setUpApplication(QApplication &application)
                                             .arg(PARLANTO_VERSION_PATCH));
     QApplication::setDesktopFileName(QStringLiteral("parlanto"));
     QApplication::setFont(WindowLook::windowFont());
-    installQtGermanTranslations(application);
+}
+
+void finishSetUpAfterFirstFrame(QApplication &application, QWidget &window)
+{
+    afterFirstFrame(window, [&application] { installQtGermanTranslations(application); });
 }

@@ -41,6 +41,7 @@ int main(int argc, char *argv[])
     SessionEnd sessionEnd(app, window);
     QObject::connect(&instance, &SingleInstance::anotherStart, &window, [&window] { bringToFront(window); });
 
+    finishSetUpAfterFirstFrame(app, window);
     window.show();
     return app.exec();
 }

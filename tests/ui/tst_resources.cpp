@@ -7,6 +7,7 @@
 #include <QTest>
 
 #ifndef Q_OS_WIN
+#include <QPainter>
 #include <QSvgRenderer>
 #endif
 
@@ -23,19 +24,24 @@ private slots:
 
 private:
     static QString referenceText();
+    static int differingPixels(const QImage &a, const QImage &b);
 };
 
 void TestResources::pictures_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("size");
-    QTest::addRow("window icon") << ":/pictures/parlanto.svg" << QSize(32, 32);
-    QTest::addRow("banner Image1") << ":/pictures/banner.svg" << QSize(264, 54);
-    QTest::addRow("Logo") << ":/pictures/logo.svg" << QSize(74, 30);
-    QTest::addRow("position Image2") << ":/pictures/position.svg" << QSize(200, 87);
+    QTest::addColumn<bool>("ownSize"); // the size the SVG gives itself
+    QTest::addRow("window icon") << ":/pictures/parlanto.svg" << QSize(32, 32) << true;
+    QTest::addRow("window icon 16") << ":/pictures/parlanto.svg" << QSize(16, 16) << false;
+    QTest::addRow("window icon 48") << ":/pictures/parlanto.svg" << QSize(48, 48) << false;
+    QTest::addRow("banner Image1") << ":/pictures/banner.svg" << QSize(264, 54) << true;
+    QTest::addRow("banner of the info window") << ":/pictures/banner.svg" << QSize(208, 38) << false;
+    QTest::addRow("Logo") << ":/pictures/logo.svg" << QSize(74, 30) << true;
+    QTest::addRow("position Image2") << ":/pictures/position.svg" << QSize(200, 87) << true;
     for (const char *glyph : {"test", "copy", "close", "delete", "help"})
         QTest::addRow("glyph %s", glyph)
-            << QStringLiteral(":/glyphs/%1.svg").arg(QLatin1String(glyph)) << QSize(16, 16);
+            << QStringLiteral(":/glyphs/%1.svg").arg(QLatin1String(glyph)) << QSize(16, 16) << true;
 }
 
 void TestResources::pictures()
@@ -43,14 +49,35 @@ void TestResources::pictures()
     QFETCH(QString, path);
     QFETCH(QSize, size);
 #ifndef Q_OS_WIN
+    QFETCH(bool, ownSize);
     QSvgRenderer renderer(path);
     QVERIFY(renderer.isValid());
-    QCOMPARE(renderer.defaultSize(), size);
+    if (ownSize)
+        QCOMPARE(renderer.defaultSize(), size);
 
     // Through the image plugin, as QPixmap and QIcon load it.
     const QImage loaded(path);
-    QCOMPARE(loaded.size(), size);
+    QCOMPARE(loaded.size(), renderer.defaultSize());
     QVERIFY(!QIcon(path).pixmap(size).isNull());
+
+    // To the pixel as the SVG draws at every ratio: the plain one, which the build drew ahead, and
+    // the others, which the program draws from the SVG through the image plugin.
+    for (const qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 3.0}) {
+        const QSize pixels = size * ratio;
+        QImage expected(pixels, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::transparent);
+        QPainter painter(&expected);
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+        painter.end();
+        const QImage drawn = drawnPicture(path, size, ratio);
+        QCOMPARE(drawn.format(), QImage::Format_ARGB32_Premultiplied);
+        QVERIFY2(drawn.size() == pixels && differingPixels(drawn, expected) == 0,
+            qPrintable(QStringLiteral("ratio %1: %2 pixels differ")
+                           .arg(ratio)
+                           .arg(differingPixels(drawn, expected))));
+        if (ratio == 1.0)
+            QVERIFY(isDrawnAhead(path, size, ratio));
+    }
 #endif
 
     // Drawn as the window draws it, at every pixel ratio of a common display (Windows draws it from
@@ -68,6 +95,23 @@ void TestResources::pictures()
             qPrintable(QStringLiteral("ratio %1: %2 pixels").arg(ratio).arg(covered)));
     }
     QVERIFY(drawnPicture(path.chopped(4) + QLatin1String("-missing.svg"), size, 1).isNull());
+}
+
+int TestResources::differingPixels(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return a.width() * a.height();
+    // The stored values themselves: pixel() would unpremultiply them and hide a difference.
+    const QImage first = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage second = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int differing = 0;
+    for (int y = 0; y < first.height(); ++y) {
+        const auto *lineA = reinterpret_cast<const quint32 *>(first.constScanLine(y));
+        const auto *lineB = reinterpret_cast<const quint32 *>(second.constScanLine(y));
+        for (int x = 0; x < first.width(); ++x)
+            differing += lineA[x] != lineB[x];
+    }
+    return differing;
 }
 
 QString TestResources::referenceText()

@@ -1,14 +1,10 @@
 #include "ui/widgets/ResourcePictures.h"
 
+#include "ui/widgets/PicturesAhead.h"
+
+#include <QImageReader>
 #include <QSize>
 #include <QString>
-
-#ifdef Q_OS_WIN
-#include <QImageReader>
-#else
-#include <QPainter>
-#include <QSvgRenderer>
-#endif
 
 namespace {
 
@@ -34,14 +30,34 @@ QImage drawnAt(const QString &path, const QSize &pixels)
     return std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 #else
-QImage drawnAt(QSvgRenderer &renderer, const QSize &pixels)
+// The picture as the build drew it ahead at exactly this size, or a null image when it did not.
+// The image refers to the program's own memory until it is changed.
+QImage drawnAhead(const QString &path, const QSize &pixels)
 {
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
-    painter.end();
-    return image;
+    using namespace PicturesAhead;
+    for (const Picture *picture = pictures; picture != pictures + pictureCount; ++picture) {
+        if (picture->width == pixels.width() && picture->height == pixels.height()
+            && path == QLatin1String(picture->resource))
+            return QImage(reinterpret_cast<const uchar *>(PicturesAhead::pixels + picture->offset),
+                picture->width, picture->height, qsizetype(picture->width) * 4,
+                QImage::Format_ARGB32_Premultiplied);
+    }
+    return {};
+}
+
+// Drawn ahead by the build, or else the SVG drawn through Qt's svg image plugin, which fills the
+// size the way the build draws it.
+QImage drawnAt(const QString &path, const QSize &pixels)
+{
+    QImage image = drawnAhead(path, pixels);
+    if (!image.isNull())
+        return image;
+    QImageReader reader(path, "svg");
+    reader.setScaledSize(pixels);
+    image = reader.read();
+    if (image.size() != pixels)
+        return {};
+    return std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 #endif
 
@@ -49,22 +65,27 @@ QImage drawnAt(QSvgRenderer &renderer, const QSize &pixels)
 
 std::vector<QImage> drawnPictures(const QString &path, const std::vector<QSize> &sizes, qreal ratio)
 {
-#ifdef Q_OS_WIN
-    const QString &source = path;
-#else
-    QSvgRenderer source(path);
-    if (!source.isValid())
-        return {};
-#endif
     std::vector<QImage> images;
     for (const QSize &size : sizes) {
-        QImage image = drawnAt(source, size * ratio);
+        QImage image = drawnAt(path, size * ratio);
         if (image.isNull())
             return {};
         image.setDevicePixelRatio(ratio);
         images.push_back(std::move(image));
     }
     return images;
+}
+
+bool isDrawnAhead(const QString &path, const QSize &size, qreal ratio)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(path);
+    Q_UNUSED(size);
+    Q_UNUSED(ratio);
+    return false;
+#else
+    return !drawnAhead(path, size * ratio).isNull();
+#endif
 }
 
 QImage drawnPicture(const QString &path, const QSize &size, qreal ratio)

@@ -102,11 +102,17 @@ QIcon resourceIcon(const QString &path, std::initializer_list<int> sizes, qreal 
 
 std::future<DrawnPictures> drawPictures(qreal ratio)
 {
+    const QString banner = QStringLiteral(":/pictures/banner.svg");
+    const QSize bannerSize(264, 54);
+    // Pictures the build drew ahead at this ratio are only taken, which a thread of their own would
+    // not make faster; the others are drawn from the SVG while the form is being built.
+    const bool ahead = isDrawnAhead(banner, bannerSize, ratio);
     // The thread ends with thread_local objects in use (see ThreadExitOrder.cpp).
-    static_cast<void>(threadExitOrderKept());
-    return std::async(std::launch::async, [ratio] {
+    if (!ahead)
+        static_cast<void>(threadExitOrderKept());
+    return std::async(ahead ? std::launch::deferred : std::launch::async, [=] {
         DrawnPictures drawn;
-        drawn.banner = drawnPicture(QStringLiteral(":/pictures/banner.svg"), QSize(264, 54), ratio);
+        drawn.banner = drawnPicture(banner, bannerSize, ratio);
         drawn.logo = drawnPicture(QStringLiteral(":/pictures/logo.svg"), QSize(74, 30), ratio);
         drawn.windowIcon = drawnIcon(QStringLiteral(":/pictures/parlanto.svg"), {16, 32, 48}, ratio);
         for (const char *resource : glyphResources) {

@@ -27,8 +27,9 @@ QFont smallLabelFont(); // 6.75 pt in the window's family, standing in for Arial
 // that system instead.
 void useSystemFonts(QWidget &form, std::initializer_list<QWidget *> packButtons);
 
-// The pictures and glyphs the window shows from the start. Reading and drawing the SVG files take a
-// few milliseconds, so a helper thread does it while the form is being built.
+// The pictures and glyphs the window shows from the start. At the pixel ratios the build drew them
+// ahead at they are taken when the future is asked; at others, reading and drawing the SVG files
+// take a few milliseconds, so a helper thread does it while the form is being built.
 struct DrawnPictures {
     QImage banner;
     QImage logo;
