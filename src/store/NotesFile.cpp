@@ -387,11 +387,16 @@ QString path()
     return StoreLocation::notesFile();
 }
 
+QString sizeLimitText()
+{
+    return tr("%1 MiB").arg(sizeLimit / (qint64{1024} * 1024));
+}
+
 QString tooLargeReason()
 {
-    return tr("die Notizen wären größer als %1 KiB, und eine so große Datei liest Parlanto beim nächsten "
+    return tr("die Notizen wären größer als %1, und eine so große Datei liest Parlanto beim nächsten "
               "Start nicht; kürzen Sie die Liste")
-        .arg(sizeLimit / 1024);
+        .arg(sizeLimitText());
 }
 
 Content decode(const QByteArray &bytes)
