@@ -174,46 +174,47 @@ void NotesEdit::noteChange(int position, int removed, int added)
     if (m_filling)
         return;
     m_edited = true;
-    if (m_recording) {
-        for (auto &[start, length] : m_inserted) {
-            if (start >= position)
-                start = std::max(position, start + added - removed);
-        }
-        m_inserted.emplace_back(position, added);
-    }
+    ++m_changes;
+    Q_UNUSED(removed);
     const QTextDocument *doc = document();
     countLines(doc->findBlock(position), doc->findBlock(position + added));
 }
 
-// Runs an edit of the user's or the program's that may insert line breaks: a new block takes the
-// format of the block it was split from, but a line break typed or pasted ends the line.
-template <typename Edit> void NotesEdit::withNewLines(Edit edit)
+// Runs an edit of the user's or the program's that replaces `replaced` characters from `start` on
+// and may insert line breaks. A new block takes the format of the block it was split from, but a
+// line break typed or pasted ends the line: every block that begins in the inserted text is new.
+template <typename Edit> void NotesEdit::withNewLines(int start, int replaced, Edit edit)
 {
-    m_recording = true;
-    m_inserted.clear();
-    edit();
-    m_recording = false;
     QTextDocument *const doc = document();
+    const int kept = doc->characterCount() - replaced;
+    const quint64 changes = m_changes;
+    edit();
+    if (m_changes == changes)
+        return;
+    const int inserted = doc->characterCount() - kept;
     QTextCursor cursor(doc);
     bool joined = false;
-    for (const auto &[start, length] : m_inserted) {
-        for (QTextBlock block = doc->findBlock(start).next();
-             block.isValid() && block.position() <= start + length; block = block.next()) {
-            if (!continues(block))
-                continue;
-            if (!joined) {
-                cursor.joinPreviousEditBlock();
-                joined = true;
-            }
-            QTextBlockFormat format = block.blockFormat();
-            format.clearProperty(continuesLine);
-            cursor.setPosition(block.position());
-            cursor.setBlockFormat(format);
+    for (QTextBlock block = doc->findBlock(start).next();
+         block.isValid() && block.position() <= start + inserted; block = block.next()) {
+        if (!continues(block))
+            continue;
+        if (!joined) {
+            cursor.joinPreviousEditBlock(); // one step of the undo history with the edit
+            joined = true;
         }
+        QTextBlockFormat format = block.blockFormat();
+        format.clearProperty(continuesLine);
+        cursor.setPosition(block.position());
+        cursor.setBlockFormat(format);
     }
     if (joined)
         cursor.endEditBlock();
-    m_inserted.clear();
+}
+
+template <typename Edit> void NotesEdit::atCursor(Edit edit)
+{
+    const QTextCursor cursor = textCursor();
+    withNewLines(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart(), edit);
 }
 
 void NotesEdit::appendNotes(const QString &text)
@@ -221,7 +222,7 @@ void NotesEdit::appendNotes(const QString &text)
     fill();
     QString lines = text;
     lines.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    withNewLines([&] { UndoableEdit::append(this, lines); });
+    withNewLines(document()->characterCount() - 1, 0, [&] { UndoableEdit::append(this, lines); });
 }
 
 void NotesEdit::showEvent(QShowEvent *event)
@@ -250,17 +251,17 @@ void NotesEdit::keyPressEvent(QKeyEvent *event)
         if (cursor != before)
             setTextCursor(cursor);
     }
-    withNewLines([&] { QPlainTextEdit::keyPressEvent(event); });
+    atCursor([&] { QPlainTextEdit::keyPressEvent(event); });
 }
 
 void NotesEdit::inputMethodEvent(QInputMethodEvent *event)
 {
-    withNewLines([&] { QPlainTextEdit::inputMethodEvent(event); });
+    atCursor([&] { QPlainTextEdit::inputMethodEvent(event); });
 }
 
 void NotesEdit::insertFromMimeData(const QMimeData *source)
 {
-    withNewLines([&] { QPlainTextEdit::insertFromMimeData(source); });
+    atCursor([&] { QPlainTextEdit::insertFromMimeData(source); });
 }
 
 QMimeData *NotesEdit::createMimeDataFromSelection() const

@@ -2,8 +2,6 @@
 
 #include <QPlainTextEdit>
 #include <QString>
-#include <utility>
-#include <vector>
 
 // The notes list of the tab "meine Codes", which may hold many megabytes. Qt lays out a block of
 // a text box whole, and a document of hundreds of thousands of blocks takes seconds to build; so
@@ -42,7 +40,8 @@ protected:
     QMimeData *createMimeDataFromSelection() const override;
 
 private:
-    template <typename Edit> void withNewLines(Edit edit);
+    template <typename Edit> void withNewLines(int start, int replaced, Edit edit);
+    template <typename Edit> void atCursor(Edit edit);
     void noteChange(int position, int removed, int added);
     void countLines(QTextBlock from, const QTextBlock &to);
     QString joined(int from, int to) const;
@@ -52,7 +51,6 @@ private:
     bool m_filling = false;
     QString m_notes; // notes() until the first edit
     bool m_edited = false;
+    quint64 m_changes = 0; // changes of the box's text, format changes included
     bool m_packed = false; // lines gathered into blocks
-    bool m_recording = false;
-    std::vector<std::pair<int, int>> m_inserted; // (position, length) of what an edit inserted
 };
