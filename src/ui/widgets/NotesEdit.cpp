@@ -21,14 +21,16 @@ bool continues(const QTextBlock &block)
 
 bool isBreak(QChar c)
 {
-    return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::LineSeparator
-        || c == QChar::ParagraphSeparator;
+    const char16_t u = c.unicode();
+    return u <= u'\r' ? u == u'\n' || u == u'\r'
+                      : u == QChar::LineSeparator || u == QChar::ParagraphSeparator;
 }
 
 // The text as the box takes it, and the numbers of the blocks that continue a line.
 struct BoxText {
     QString text;
     std::vector<int> continuing;
+    bool gathered = false; // a block holds more than one line
 };
 
 BoxText boxText(QStringView notes, bool gather)
@@ -51,6 +53,7 @@ BoxText boxText(QStringView notes, bool gather)
         if (start > 0) {
             if (gather && inBlock > 0 && inBlock + 1 + line.size() <= NotesEdit::blockLength) {
                 box.text += QChar::LineSeparator;
+                box.gathered = true;
                 ++inBlock;
             } else {
                 newBlock();
@@ -139,7 +142,7 @@ void NotesEdit::fill()
             QTextCursor(doc->findBlockByNumber(number)).mergeBlockFormat(format);
         doc->setUndoRedoEnabled(true);
     }
-    if (m_packed)
+    if (box.gathered)
         countLines(doc->begin(), doc->lastBlock());
     m_filling = false;
     m_edited = false;
