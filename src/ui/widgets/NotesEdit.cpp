@@ -84,23 +84,28 @@ BoxText boxText(QStringView notes, bool gather)
 // The text with every line break as CR LF, as the box gives it back.
 QString withCrLf(const QString &notes)
 {
+    // CR LF only when every LF follows a CR and there are as many CRs: then no CR stands alone.
+    // Qt's search for one character is much quicker than a loop over megabytes.
+    const QStringView text(notes);
+    qsizetype feeds = 0;
     bool crLfOnly = true;
-    for (qsizetype i = 0; i < notes.size() && crLfOnly; ++i) {
-        const QChar c = notes[i];
-        if (c == QLatin1Char('\r'))
-            crLfOnly = i + 1 < notes.size() && notes[++i] == QLatin1Char('\n');
-        else if (isBreak(c))
-            crLfOnly = false;
+    for (qsizetype at = text.indexOf(u'\n'); at >= 0 && crLfOnly; at = text.indexOf(u'\n', at + 1)) {
+        crLfOnly = at > 0 && text[at - 1] == u'\r';
+        ++feeds;
     }
-    if (crLfOnly)
+    qsizetype returns = 0;
+    for (qsizetype at = text.indexOf(u'\r'); at >= 0 && crLfOnly; at = text.indexOf(u'\r', at + 1))
+        ++returns;
+    if (crLfOnly && returns == feeds && !text.contains(QChar::LineSeparator)
+        && !text.contains(QChar::ParagraphSeparator))
         return notes;
-    QString text = notes;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    for (QChar &c : text) {
+    QString lines = notes;
+    lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    for (QChar &c : lines) {
         if (isBreak(c))
             c = QLatin1Char('\n');
     }
-    return text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return lines.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
 }
 
 } // namespace
