@@ -44,10 +44,13 @@ bool holds(QChar c)
 
 QString decode(QByteArrayView bytes)
 {
-    QString text(bytes.size(), Qt::Uninitialized);
-    QChar *out = text.data();
-    for (const char byte : bytes)
-        *out++ = charOf(uchar(byte));
+    // Latin-1 but for 0x80 to 0x9F; Qt's Latin-1 conversion is many times quicker than a loop of
+    // our own over a notes file of megabytes.
+    QString text = QString::fromLatin1(bytes);
+    for (QChar &c : text) {
+        if (c.unicode() >= 0x80 && c.unicode() <= 0x9F)
+            c = charOf(uchar(c.unicode()));
+    }
     return text;
 }
 

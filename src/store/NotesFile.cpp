@@ -14,6 +14,7 @@
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <cstring>
 
 #ifdef Q_OS_LINUX
 #include <cerrno>
@@ -52,7 +53,17 @@ std::optional<QString> exactUtf8(QByteArrayView bytes)
 
 bool onlyAscii(QByteArrayView bytes)
 {
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+    // Eight bytes at a time: a file of megabytes is checked at every start.
+    quint64 high = 0;
+    qsizetype at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        quint64 eight = 0;
+        std::memcpy(&eight, bytes.data() + at, 8);
+        high |= eight;
+    }
+    for (; at < bytes.size(); ++at)
+        high |= uchar(bytes[at]);
+    return (high & 0x8080808080808080ULL) == 0;
 }
 
 Outcome noFolder()
@@ -387,11 +398,16 @@ QString path()
     return StoreLocation::notesFile();
 }
 
+QString sizeLimitText()
+{
+    return tr("%1 MiB").arg(sizeLimit / (qint64{1024} * 1024));
+}
+
 QString tooLargeReason()
 {
-    return tr("die Notizen wären größer als %1 KiB, und eine so große Datei liest Parlanto beim nächsten "
+    return tr("die Notizen wären größer als %1, und eine so große Datei liest Parlanto beim nächsten "
               "Start nicht; kürzen Sie die Liste")
-        .arg(sizeLimit / 1024);
+        .arg(sizeLimitText());
 }
 
 Content decode(const QByteArray &bytes)

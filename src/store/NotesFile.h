@@ -21,10 +21,12 @@ namespace NotesFile {
 // %APPDATA%\Made by Vaskel\Parlanto.txt. Empty when there is no place for it.
 QString path();
 
-// A larger file is not read, and left as it is; nor is a larger one ever written. The list box
-// takes about half a second for a file of this size in one single line (bench_notes); some 6 500
-// lines of code fit into it.
-constexpr qint64 sizeLimit = qint64{512} * 1024;
+// A larger file is not read, and left as it is; nor is a larger one ever written. Some 200 000
+// lines of code fit into it; bench_notes gives what a file of this size costs the list.
+constexpr qint64 sizeLimit = qint64{16} * 1024 * 1024;
+static_assert(sizeLimit % (qint64{1024} * 1024) == 0, "the texts name the limit in MiB");
+// sizeLimit as the user reads it: "16 MiB".
+QString sizeLimitText();
 // What the user reads when the notes would pass sizeLimit.
 QString tooLargeReason();
 

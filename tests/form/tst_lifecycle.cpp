@@ -683,7 +683,7 @@ void TestLifecycle::oversizedNotesFileIsLeftAlone()
         QVERIFY(large.open(QIODevice::WriteOnly));
         QVERIFY(large.resize(size)); // sparse: takes no room on the disk
     }
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("größer als 512 KiB")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("größer als 16 MiB")));
     SettingsStore store;
     NotesLockWindow window(store);
     Lifecycle::startUp(store, window, window.notesKeeper());

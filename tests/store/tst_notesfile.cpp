@@ -142,6 +142,13 @@ void TestNotesFile::readsBytesAsWritten_data()
     QTest::addRow("marked UTF-8") << QByteArray("\xEF\xBB\xBF\xE2\x9C\x93\r\n") << QStringLiteral("✓\r\n");
     QTest::addRow("UTF-8 without mark")
         << QByteArray("Gr\xC3\xB6\xC3\x9F\x65 \xE2\x86\x92") << QStringLiteral("Größe →");
+    // The check for ASCII takes eight bytes at a time, then the rest one by one.
+    QTest::addRow("UTF-8 after 16 ASCII bytes")
+        << QByteArray(16, 'a') + "\xC3\xB6" << QString(16, u'a') + QStringLiteral("ö");
+    QTest::addRow("code page after 16 ASCII bytes")
+        << QByteArray(16, 'a') + "\xF6" << QString(16, u'a') + QStringLiteral("ö");
+    QTest::addRow("UTF-8 across the eighth byte") << QByteArray("abcdefg\xC3\xB6") + QByteArray(16, 'c')
+                                                  << QStringLiteral("abcdefgö") + QString(16, u'c');
     QTest::addRow("second mark kept") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx") << QStringLiteral("\uFEFFx");
     // Not UTF-8 after all: every byte stays one character, nothing becomes U+FFFD.
     QTest::addRow("invalid UTF-8 after the mark")

@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTextCursor>
 
 #ifdef Q_OS_UNIX
@@ -553,6 +554,8 @@ void TestNotesKeeping::notesNeverPassTheLimit()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QVERIFY(!notesBox(*window)->isReadOnly());
+    // A list this large goes into its box when the box is first shown.
+    window->findChild<QTabWidget *>(QStringLiteral("SSTab"))->setCurrentIndex(4);
     QTextCursor cursor(notesBox(*window)->document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(QStringLiteral("\neine Zeile mehr"));
@@ -567,7 +570,7 @@ void TestNotesKeeping::notesNeverPassTheLimit()
     QVERIFY(closed);
     QCOMPARE(asked,
         QStringLiteral(
-            "Die Notizen konnten nicht gespeichert werden: die Notizen wären größer als 512 KiB, und "
+            "Die Notizen konnten nicht gespeichert werden: die Notizen wären größer als 16 MiB, und "
             "eine so große Datei liest Parlanto beim nächsten Start nicht; kürzen Sie die Liste."));
     QCOMPARE(fileBytes(home.notesFile()), full);
     // Still read at the next start.
@@ -616,7 +619,7 @@ void TestNotesKeeping::copySaysWhenTheNotesWouldPassTheLimit()
     QVERIFY(window->notes().endsWith(code));
     const std::vector<MsgBoxCall> shown = dialogs->msgBoxes();
     const QString warning = QStringLiteral(
-        "Mit diesem Code werden die Notizen größer als 512 KiB, und eine so große Datei liest Parlanto beim "
+        "Mit diesem Code werden die Notizen größer als 16 MiB, und eine so große Datei liest Parlanto beim "
         "nächsten Start nicht; kürzen Sie die Liste unter \"meine Codes\", sonst werden die Notizen beim "
         "Beenden nicht gespeichert.");
     if (!passes && noNotice) {

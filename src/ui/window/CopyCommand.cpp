@@ -50,10 +50,10 @@ void runCopyCommand(
         context.window.appendNotes(notesEntry(context.window.notes(), code, now, locale));
         if (context.notes && context.notes->wouldPassLimit(context.window, context.window.notes()))
             warnings += CopyCommandTexts::tr(
-                "Mit diesem Code werden die Notizen größer als %1 KiB, und eine so große Datei liest "
+                "Mit diesem Code werden die Notizen größer als %1, und eine so große Datei liest "
                 "Parlanto beim nächsten Start nicht; kürzen Sie die Liste unter \"meine Codes\", sonst "
                 "werden die Notizen beim Beenden nicht gespeichert.")
-                            .arg(NotesFile::sizeLimit / 1024);
+                            .arg(NotesFile::sizeLimitText());
     }
 
     TitleHistory::addTitle(context.store, context.window);

@@ -268,6 +268,7 @@ void MainWindow::wireCommands()
     });
     connect(m_ui->cmd_Ende, &QPushButton::clicked, this, &QWidget::close);
     connect(m_ui->cmd_Löschen, &QPushButton::clicked, this, [this] {
+        m_ui->Liste_Lager->fill();
         UndoableEdit::clear(m_ui->Liste_Lager);
         m_ui->Liste_Lager->setFocus(); // so that Ctrl+Z takes the clearing back at once
     });

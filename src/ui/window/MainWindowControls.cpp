@@ -5,7 +5,6 @@
 #include "form/TitleHistory.h"
 #include "ui/widgets/DigitValidator.h"
 #include "ui/widgets/TextBoxBreaks.h"
-#include "ui/widgets/UndoableEdit.h"
 #include "ui/window/ControlTables.h"
 #include "ui/window/MainWindow.h"
 #include "ui_MainWindow.h"
@@ -172,17 +171,17 @@ void MainWindow::addTitleListItem(const QString &title)
 
 void MainWindow::setNotes(const QString &text)
 {
-    m_ui->Liste_Lager->setPlainText(TextBoxBreaks::toWidget(text));
+    m_ui->Liste_Lager->setNotes(text);
 }
 
 QString MainWindow::notes() const
 {
-    return TextBoxBreaks::fromWidget(m_ui->Liste_Lager);
+    return m_ui->Liste_Lager->notes();
 }
 
 void MainWindow::appendNotes(const QString &text)
 {
-    UndoableEdit::append(m_ui->Liste_Lager, TextBoxBreaks::toWidget(text));
+    m_ui->Liste_Lager->appendNotes(text);
 }
 
 void MainWindow::setNotesReadOnly(bool readOnly)
