@@ -1,5 +1,6 @@
 #include "ui/widgets/NotesEdit.h"
 
+#include "ui/widgets/TextBoxBreaks.h"
 #include "ui/widgets/UndoableEdit.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -99,12 +100,9 @@ QString withCrLf(const QString &notes)
     if (crLfOnly && returns == feeds && !text.contains(QChar::LineSeparator)
         && !text.contains(QChar::ParagraphSeparator))
         return notes;
-    QString lines = notes;
-    lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    for (QChar &c : lines) {
-        if (isBreak(c))
-            c = QLatin1Char('\n');
-    }
+    QString lines = TextBoxBreaks::toWidget(notes);
+    lines.replace(QChar::LineSeparator, QLatin1Char('\n'))
+        .replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     return lines.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
 }
 
@@ -228,8 +226,7 @@ template <typename Edit> void NotesEdit::atCursor(Edit edit)
 void NotesEdit::appendNotes(const QString &text)
 {
     fill();
-    QString lines = text;
-    lines.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QString lines = TextBoxBreaks::toWidget(text);
     withNewLines(document()->characterCount() - 1, 0, [&] { UndoableEdit::append(this, lines); });
 }
 
