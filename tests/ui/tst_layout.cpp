@@ -48,6 +48,8 @@ private slots:
     void framesWhole();
     void fonts();
     void colours();
+    void captionFollowsFramePalette_data();
+    void captionFollowsFramePalette();
     void packButtonFaces();
     void packButtonsShowTheirFocus();
 
@@ -571,6 +573,64 @@ void TestLayout::colours()
                 == QColor(0, 0, 128);
     }
     QVERIFY(blue);
+}
+
+namespace {
+
+// Gives the style option a frame fills for its style, to compare it with a plain group box's.
+template <class Frame> struct OptionOf : Frame {
+    QStyleOptionGroupBox option()
+    {
+        QStyleOptionGroupBox filled;
+        this->initStyleOption(&filled);
+        return filled;
+    }
+};
+
+} // namespace
+
+void TestLayout::captionFollowsFramePalette_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("ownPalette");
+    QTest::addRow("enabled, inherited palette") << true << false;
+    QTest::addRow("disabled, inherited palette") << false << false;
+    QTest::addRow("enabled, palette set later") << true << true;
+    QTest::addRow("disabled, palette set later") << false << true;
+}
+
+void TestLayout::captionFollowsFramePalette()
+{
+    // The caption's colours are kept between events: a palette or state that changes afterwards
+    // must still reach the option, exactly as a plain group box would give it, the caption apart.
+    QFETCH(bool, enabled);
+    QFETCH(bool, ownPalette);
+    QWidget parent;
+    auto *frame = new OptionOf<CaptionFrame>;
+    auto *plain = new OptionOf<QGroupBox>;
+    for (QGroupBox *box : {static_cast<QGroupBox *>(frame), static_cast<QGroupBox *>(plain)})
+        box->setParent(&parent);
+    static_cast<void>(frame->option()); // the first option, before anything changes
+    if (ownPalette) {
+        QPalette changed = parent.palette();
+        changed.setColor(QPalette::Window, QColor(200, 30, 30));
+        changed.setColor(QPalette::Disabled, QPalette::WindowText, QColor(20, 160, 20));
+        changed.setColor(QPalette::Inactive, QPalette::Button, QColor(10, 20, 30));
+        parent.setPalette(changed);
+    }
+    frame->setEnabled(enabled);
+    plain->setEnabled(enabled);
+    const QStyleOptionGroupBox caption = frame->option();
+    const QStyleOptionGroupBox expected = plain->option();
+    QCOMPARE(caption.textColor, QColor(0, 0, 128));
+    QCOMPARE(caption.palette.currentColorGroup(), expected.palette.currentColorGroup());
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const bool recoloured = role == QPalette::WindowText && group != QPalette::Disabled;
+            QCOMPARE(caption.palette.color(group, QPalette::ColorRole(role)),
+                recoloured ? QColor(0, 0, 128) : expected.palette.color(group, QPalette::ColorRole(role)));
+        }
+    }
 }
 
 void TestLayout::packButtonFaces()
