@@ -11,6 +11,8 @@
 #include "store/SettingsStore.h"
 #include "store/StoreLog.h"
 
+#include <optional>
+
 // Every step stands alone: a stored text that does not convert leaves its control as it is, a
 // setter that finds no such member changes nothing, and the next step runs either way. The
 // reactions that save at once belong to the window and run inside its setters.
@@ -93,6 +95,22 @@ void fixedPath(WindowControls &window)
     window.setText(TextField::txt_YPos, QString());
 }
 
+// The code is built once the form is whole: the steps before regenerate nothing.
+class RegenerationHeld {
+public:
+    explicit RegenerationHeld(WindowControls &window)
+        : m_window(window)
+    {
+        m_window.holdRegeneration(true);
+    }
+    ~RegenerationHeld() { m_window.holdRegeneration(false); }
+    RegenerationHeld(const RegenerationHeld &) = delete;
+    RegenerationHeld &operator=(const RegenerationHeld &) = delete;
+
+private:
+    WindowControls &m_window;
+};
+
 void toggle(SettingsStore &store, WindowControls &window, MenuItem item, SettingKey key)
 {
     const bool checked = !window.menuChecked(item);
@@ -106,6 +124,7 @@ void startUp(SettingsStore &store, WindowControls &window, NotesKeeper &notes)
 {
     // The reactions' writes reach the disk together when start-up is done.
     const SettingsBatch batch;
+    std::optional<RegenerationHeld> held(window);
     if (const std::optional<qint16> codeForm = readIndex(store, SettingKey::MsgBox_Codelaenge))
         FormSteps::markCodeForm(window, *codeForm);
     if (const std::optional<bool> remembered = readBool(store, SettingKey::Option))
@@ -135,6 +154,7 @@ void startUp(SettingsStore &store, WindowControls &window, NotesKeeper &notes)
         notes.load(window);
 
     window.selectTab(0);
+    held.reset();
     window.regenerate();
 }
 

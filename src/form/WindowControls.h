@@ -140,5 +140,8 @@ public:
     virtual void runIfThenReaction() = 0; // enabling rules of the condition controls
 
     virtual void regenerate() = 0; // SetzeMSGBOX without the live dialog
+    // While held, regenerate() does nothing; a sequence that sets many controls in a row holds it
+    // and regenerates once at its end.
+    virtual void holdRegeneration(bool held) { Q_UNUSED(held); }
     virtual void focusTitle() = 0;
 };

@@ -522,7 +522,13 @@ QString MainWindow::codeText() const
 
 void MainWindow::regenerate()
 {
-    SetzeMSGBOX(false);
+    if (!m_regenerationHeld)
+        SetzeMSGBOX(false);
+}
+
+void MainWindow::holdRegeneration(bool held)
+{
+    m_regenerationHeld = held;
 }
 
 void MainWindow::focusTitle()

@@ -74,6 +74,7 @@ public:
     void runButtonReaction(int index) override;
     void runIfThenReaction() override;
     void regenerate() override;
+    void holdRegeneration(bool held) override;
     void focusTitle() override;
 
 protected:
@@ -116,5 +117,6 @@ private:
     SettingsStore m_store;
     NotesKeeper m_notes; // what start-up learnt about the notes file, for shut-down
     bool m_shutDownDone = false;
+    bool m_regenerationHeld = false;
     bool m_unattended = false;
 };
