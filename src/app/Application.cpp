@@ -1,7 +1,7 @@
 #include "app/Application.h"
 
-#include "app/AfterFirstFrame.h"
 #include "app/QtTranslations.h"
+#include "ui/widgets/AfterFirstFrame.h"
 #include "ui/window/WindowLook.h"
 
 #include <QApplication>

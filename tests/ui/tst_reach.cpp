@@ -10,8 +10,10 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
@@ -75,6 +77,8 @@ void showActive(WindowFixture &f)
 {
     f.window->show();
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    // The parts of the combo boxes are named right after the window's first frame.
+    QTRY_VERIFY(!f.find<QComboBox>("Text_Titel")->lineEdit()->accessibleName().isEmpty());
 }
 
 // The controls a screen reader stops at, by their accessible interfaces, below iface.

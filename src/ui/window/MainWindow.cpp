@@ -14,6 +14,7 @@
 #include "ui/dialogs/SaveProblemBoxes.h"
 #include "ui/dialogs/VbDialogs.h"
 #include "ui/dialogs/WindowQuestions.h"
+#include "ui/widgets/AfterFirstFrame.h"
 #include "ui/widgets/ChangedText.h"
 #include "ui/widgets/ComboBoxAccessible.h"
 #include "ui/widgets/DigitFilter.h"
@@ -106,7 +107,12 @@ MainWindow::MainWindow(std::unique_ptr<VbDialogs> dialogs, QWidget *parent)
         m_warnings->watchOneLine(OneLineBox::attach(box, limit));
     m_warnings->watchResults({m_tables->results().begin(), m_tables->results().end()});
     wireKeyboard();
-    nameForScreenReaders();
+    // What only the keyboard and screen readers use waits for the first frame: asking a combo box
+    // for its list, say, builds the list's popup, which that frame does not show.
+    afterFirstFrame(*this, [this] {
+        VisualTabOrder::apply(centralWidget());
+        nameForScreenReaders();
+    });
 
     // What will not be saved in this run is told once the window is up.
     StoreNotice::setHandler([window = QPointer<MainWindow>(this)](const QString &text) {
@@ -307,14 +313,13 @@ void MainWindow::wireMenus()
 void MainWindow::wireKeyboard()
 {
     // The read-back shortcut and F10 win over the text boxes' own keys; F10 opens the menu bar. Tab
-    // goes through the controls in reading order, the info picture among them, and stops once in
-    // each option group.
+    // reaches the info picture and stops once in each option group; its reading order through the
+    // controls is set after the first frame.
     const QKeySequence menuKey(Qt::Key_F10);
     new ShortcutKeeper(this, {m_ui->CodeEinlesen->shortcut(), menuKey});
     connect(new QShortcut(menuKey, this), &QShortcut::activated, this,
         [this] { menuBar()->setActiveAction(m_ui->Menü->menuAction()); });
     m_ui->Logo->setKeyboardReachable(true);
-    VisualTabOrder::apply(centralWidget());
     for (int i = 0; i < optionGroupCount; ++i)
         GroupTabStop::follow(m_tables->group(OptionGroup(i)));
 }

@@ -1,4 +1,4 @@
-#include "app/AfterFirstFrame.h"
+#include "ui/widgets/AfterFirstFrame.h"
 
 #include <QEvent>
 #include <QTimer>
