@@ -1,13 +1,14 @@
 #include "ui/widgets/NotesEdit.h"
 
+#include "store/HugePages.h"
 #include "ui/widgets/TextBoxBreaks.h"
 #include "ui/widgets/UndoableEdit.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -111,7 +112,9 @@ public:
     BoxText next(qsizetype characters)
     {
         BoxText box;
-        box.text.reserve(characters + characters / blockLength + 2 * blockLength);
+        const qsizetype part = std::min(characters, m_notes.size() - m_at);
+        box.text.reserve(part + part / blockLength + 2 * blockLength);
+        HugePages::advise(box.text.data(), box.text.capacity() * qsizetype(sizeof(QChar)));
         const QStringView notes(m_notes);
         const qsizetype stop = m_at + characters;
         const auto newBlock = [&] {
@@ -200,7 +203,7 @@ NotesEdit::NotesEdit(QWidget *parent)
 {
     connect(document(), &QTextDocument::contentsChange, this, &NotesEdit::noteChange);
     m_fillTimer.setInterval(0);
-    connect(&m_fillTimer, &QTimer::timeout, this, &NotesEdit::fillMore);
+    connect(&m_fillTimer, &QTimer::timeout, this, [this] { placeSlice(slice); });
 }
 
 NotesEdit::~NotesEdit() = default;
@@ -240,17 +243,8 @@ void NotesEdit::startFill()
 void NotesEdit::fill()
 {
     startFill();
-    while (!m_filled)
-        placeSlice(wholeSlice);
-}
-
-void NotesEdit::fillMore()
-{
-    QElapsedTimer spent;
-    spent.start();
-    do
-        placeSlice(slice);
-    while (!m_filled && spent.elapsed() < sliceMillis);
+    if (!m_filled)
+        placeSlice(m_waiting.size());
 }
 
 // Puts the next part of the waiting text at the end of the box. Neither the undo history nor the
@@ -264,61 +258,79 @@ void NotesEdit::placeSlice(qsizetype characters)
     const int end = first ? 0 : doc->characterCount() - 1;
     const int position = textCursor().position();
     const int anchor = textCursor().anchor();
+    const int firstOnScreen = firstVisibleBlock().blockNumber();
     if (first)
         setPlainText(box.text);
-    doc->setUndoRedoEnabled(false);
-    // One change of the document for the layout, not one for each mark.
-    QTextCursor cursor(doc);
-    cursor.beginEditBlock();
-    if (!first) {
-        cursor.movePosition(QTextCursor::End);
-        // The new blocks take the format of the block the text goes into, which continues no line.
-        const bool lastContinues = continues(doc->lastBlock());
-        if (lastContinues)
-            markBlock(cursor, false);
-        cursor.insertText(box.text);
-        if (lastContinues) {
-            cursor.setPosition(end);
+    bool resized = first;
+    {
+        // Later slices go in below the screen, where the box needs neither to repaint nor to lay
+        // out the blocks; the scroll bar covers them already.
+        const QSignalBlocker quiet(first ? nullptr : doc->documentLayout());
+        doc->setUndoRedoEnabled(false);
+        // One change of the document for the layout, not one for each mark.
+        QTextCursor cursor(doc);
+        cursor.beginEditBlock();
+        if (!first) {
+            cursor.movePosition(QTextCursor::End);
+            // The new blocks take the format of the block the text goes into, which continues no line.
+            const bool lastContinues = continues(doc->lastBlock());
+            if (lastContinues)
+                markBlock(cursor, false);
+            cursor.insertText(box.text);
+            if (lastContinues) {
+                cursor.setPosition(end);
+                markBlock(cursor, true);
+            }
+        }
+        for (const int number : box.continuing) {
+            cursor.setPosition(doc->findBlockByNumber(number).position());
             markBlock(cursor, true);
         }
+        cursor.endEditBlock();
+        // A caret at the end would move on with the text.
+        if (!first && (textCursor().position() != position || textCursor().anchor() != anchor)) {
+            QTextCursor caret(doc);
+            caret.setPosition(anchor);
+            caret.setPosition(position, QTextCursor::KeepAnchor);
+            setTextCursor(caret);
+        }
+        doc->setUndoRedoEnabled(true);
+        if (box.gathered)
+            countLines(doc->findBlock(end), doc->lastBlock());
+        if (m_cutter->done()) {
+            m_filled = true;
+            m_fillTimer.stop();
+            m_cutter.reset();
+            m_waiting.clear();
+            resized = true;
+        }
+        resized = placeRest() || resized;
     }
-    for (const int number : box.continuing) {
-        cursor.setPosition(doc->findBlockByNumber(number).position());
-        markBlock(cursor, true);
+    if (resized) {
+        QAbstractTextDocumentLayout *layout = doc->documentLayout();
+        emit layout->documentSizeChanged(layout->documentSize());
     }
-    cursor.endEditBlock();
-    // A caret at the end would move on with the text.
-    if (!first && (textCursor().position() != position || textCursor().anchor() != anchor)) {
-        QTextCursor caret(doc);
-        caret.setPosition(anchor);
-        caret.setPosition(position, QTextCursor::KeepAnchor);
-        setTextCursor(caret);
-    }
-    doc->setUndoRedoEnabled(true);
-    if (box.gathered)
-        countLines(doc->findBlock(end), doc->lastBlock());
-    if (m_cutter->done()) {
-        m_filled = true;
-        m_fillTimer.stop();
-        m_cutter.reset();
-        m_waiting.clear();
-    }
-    placeRest();
+    // The end of the text so far may be on the screen.
+    const int lines = viewport()->height() / std::max(1, fontMetrics().lineSpacing()) + 1;
+    if (!first && doc->findBlock(end).blockNumber() <= firstOnScreen + lines)
+        viewport()->update();
     m_placing = false;
 }
 
 // Until the whole text is in the box, a block off the screen counts the lines still to come, so
-// that the scroll bar covers the whole text from the first frame on.
-void NotesEdit::placeRest()
+// that the scroll bar covers the whole text from the first frame on. Whether the count of all
+// lines changed.
+bool NotesEdit::placeRest()
 {
     QTextDocument *const doc = document();
     bool changed = false;
     if (m_restBlock >= 0) {
         QTextBlock block = doc->findBlockByNumber(m_restBlock);
-        if (block.isValid() && block.layout()->lineCount() == 0)
+        // Laid out meanwhile, the block counts its own lines again.
+        changed = block.layout()->lineCount() > 0;
+        if (!changed)
             block.setLineCount(ownLines(block));
         m_restBlock = -1;
-        changed = true;
     }
     const qsizetype rest = m_filled ? 0 : m_boxLines - m_cutter->lines();
     // Halfway down: away from the first screen and from the last, which the box lays out.
@@ -327,14 +339,10 @@ void NotesEdit::placeRest()
         if (block.layout()->lineCount() == 0) {
             block.setLineCount(int(ownLines(block) + rest));
             m_restBlock = block.blockNumber();
-            changed = true;
-            break;
+            return changed;
         }
     }
-    if (changed) {
-        QAbstractTextDocumentLayout *layout = doc->documentLayout();
-        emit layout->documentSizeChanged(layout->documentSize());
-    }
+    return true;
 }
 
 // A block that is not laid out yet counts as one line of the box; a gathered block holds more.
@@ -355,7 +363,7 @@ void NotesEdit::countLines(QTextBlock from, const QTextBlock &to)
         if (from == to)
             break;
     }
-    if (changed) {
+    if (changed && !m_placing) {
         QAbstractTextDocumentLayout *layout = document()->documentLayout();
         emit layout->documentSizeChanged(layout->documentSize());
     }

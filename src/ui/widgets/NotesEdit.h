@@ -50,17 +50,15 @@ protected:
 private:
     class Cutter;
 
-    // Characters of the text put into the box at its first show, in each slice after it, and at
-    // once when the whole text is needed; a turn of the event loop puts in slices for so long.
+    // Characters of the text put into the box at its first show, and in each turn of the event
+    // loop after it. Each slice costs the layout of the last screen, so the rest goes in as one
+    // when the whole text is needed at once.
     static constexpr qsizetype firstSlice = 256 * 1024;
-    static constexpr qsizetype slice = 64 * 1024;
-    static constexpr qsizetype wholeSlice = 1024 * 1024;
-    static constexpr qint64 sliceMillis = 12;
+    static constexpr qsizetype slice = 512 * 1024;
 
     void startFill();
-    void fillMore();
     void placeSlice(qsizetype characters);
-    void placeRest();
+    bool placeRest();
     bool movesWithin(QKeyEvent *event) const;
     template <typename Edit> void withNewLines(int start, int replaced, Edit edit);
     template <typename Edit> void atCursor(Edit edit);
