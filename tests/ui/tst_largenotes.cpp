@@ -126,6 +126,8 @@ void TestLargeNotes::largeFileStaysEditable_data()
     const qint64 mebibyte = 1024 * 1024;
     QTest::addRow("4 MiB in lines") << linesOf(4 * mebibyte) << false;
     QTest::addRow("4 MiB in one line") << oneLine(4 * mebibyte) << false;
+    // Control characters that are no line break, among them in the box's search for breaks.
+    QTest::addRow("4 MiB in one line with tabs") << oneLine(4 * mebibyte).replace('7', '\t') << false;
     QTest::addRow("largest size in lines") << linesOf(NotesFile::sizeLimit) << false;
     QTest::addRow("one byte more") << linesOf(NotesFile::sizeLimit + 1) << true;
 }

@@ -23,13 +23,6 @@ bool continues(const QTextBlock &block)
     return block.isValid() && block.previous().isValid() && block.blockFormat().boolProperty(continuesLine);
 }
 
-bool isBreak(QChar c)
-{
-    const char16_t u = c.unicode();
-    return u <= u'\r' ? u == u'\n' || u == u'\r'
-                      : u == QChar::LineSeparator || u == QChar::ParagraphSeparator;
-}
-
 // The lines of a block not laid out yet: one, and one for each line gathered into it.
 int ownLines(const QTextBlock &block)
 {
@@ -56,10 +49,20 @@ struct BoxText {
 
 qsizetype nextBreak(QStringView text, qsizetype from)
 {
-    const char16_t *const chars = text.utf16();
-    for (qsizetype at = from; at < text.size(); ++at) {
-        if (isBreak(QChar(chars[at])))
-            return at;
+    // Qt's search for one character is many times quicker than a loop of our own over a line of
+    // megabytes. A window at a time, and each kind of break only up to the nearest one found.
+    constexpr qsizetype window = 2048;
+    constexpr char16_t breaks[] = {u'\n', u'\r', QChar::LineSeparator, QChar::ParagraphSeparator};
+    for (qsizetype at = from; at < text.size(); at += window) {
+        const QStringView whole = text.sliced(at, std::min(window, text.size() - at));
+        QStringView part = whole;
+        for (const char16_t c : breaks) {
+            const qsizetype found = part.indexOf(QChar(c));
+            if (found >= 0)
+                part = part.first(found);
+        }
+        if (part.size() < whole.size())
+            return at + part.size();
     }
     return text.size();
 }
