@@ -117,6 +117,7 @@ private slots:
     void useWhileFillingSeesWholeText_data();
     void useWhileFillingSeesWholeText();
     void fillLeavesNoUndoStep();
+    void scrollToEndWhileFillingShowsEnd();
 };
 
 void TestLargeNotes::largeFileStaysEditable_data()
@@ -384,6 +385,27 @@ void TestLargeNotes::fillLeavesNoUndoStep()
     QTest::keyClicks(box, QStringLiteral("Z"));
     window->close();
     QVERIFY(fileBytes(home.notesFile()) == bytes + 'Z');
+}
+
+// The scroll bar covers the whole text from the start; moved to its end before the text is all in
+// the box, it shows the end of the text, not the end of the part in the box.
+void TestLargeNotes::scrollToEndWhileFillingShowsEnd()
+{
+    TempHome home;
+    remember();
+    const QByteArray bytes = linesOf(2 * 1024 * 1024);
+    writeFile(home.notesFile(), bytes);
+    std::unique_ptr<MainWindow> window = openWindow();
+    NotesEdit *box = showNotes(*window);
+    QVERIFY(!box->isFilled());
+    box->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    QCoreApplication::processEvents();
+    const QTextBlock top = box->cursorForPosition(QPoint(0, 0)).block();
+    QVERIFY2(top.text().endsWith(QLatin1String("yyyyyyyy"))
+            || top.blockNumber() > box->document()->blockCount() - 20,
+        qPrintable(QStringLiteral("block %1 of %2 on top")
+                       .arg(top.blockNumber())
+                       .arg(box->document()->blockCount())));
 }
 
 QTEST_MAIN(TestLargeNotes)

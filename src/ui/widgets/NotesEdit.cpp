@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -205,6 +206,17 @@ NotesEdit::NotesEdit(QWidget *parent)
     : QPlainTextEdit(parent)
 {
     connect(document(), &QTextDocument::contentsChange, this, &NotesEdit::noteChange);
+    // A scroll into the lines still to come puts them in first, before the box moves there.
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this](int action) {
+        QScrollBar *const bar = verticalScrollBar();
+        const int position = bar->sliderPosition();
+        if (m_filled || m_restBlock < 0
+            || position + pageLines() <= document()->findBlockByNumber(m_restBlock).firstLineNumber())
+            return;
+        fill();
+        // Putting the text in sets the scroll bar anew, back to where it stood before.
+        bar->setSliderPosition(action == QAbstractSlider::SliderToMaximum ? bar->maximum() : position);
+    });
     m_fillTimer.setInterval(0);
     connect(&m_fillTimer, &QTimer::timeout, this, [this] { placeSlice(slice); });
 }
@@ -314,10 +326,15 @@ void NotesEdit::placeSlice(qsizetype characters)
         emit layout->documentSizeChanged(layout->documentSize());
     }
     // The end of the text so far may be on the screen.
-    const int lines = viewport()->height() / std::max(1, fontMetrics().lineSpacing()) + 1;
-    if (!first && doc->findBlock(end).blockNumber() <= firstOnScreen + lines)
+    if (!first && doc->findBlock(end).blockNumber() <= firstOnScreen + pageLines())
         viewport()->update();
     m_placing = false;
+}
+
+// The lines the box shows at once, and one more.
+int NotesEdit::pageLines() const
+{
+    return viewport()->height() / std::max(1, fontMetrics().lineSpacing()) + 1;
 }
 
 // Until the whole text is in the box, a block off the screen counts the lines still to come, so
@@ -461,8 +478,7 @@ bool NotesEdit::movesWithin(QKeyEvent *event) const
         || event->matches(QKeySequence::SelectEndOfDocument))
         return false;
     // Near the end of what is in the box, a move could stop short of the text still to come.
-    const int page = viewport()->height() / std::max(1, fontMetrics().lineSpacing()) + 1;
-    return textCursor().blockNumber() + 2 * page < document()->blockCount();
+    return textCursor().blockNumber() + 2 * pageLines() < document()->blockCount();
 }
 
 void NotesEdit::keyPressEvent(QKeyEvent *event)

@@ -60,6 +60,7 @@ private:
     void placeSlice(qsizetype characters);
     bool placeRest();
     bool movesWithin(QKeyEvent *event) const;
+    int pageLines() const;
     template <typename Edit> void withNewLines(int start, int replaced, Edit edit);
     template <typename Edit> void atCursor(Edit edit);
     void noteChange(int position, int removed, int added);
