@@ -1,6 +1,9 @@
 #include "Windows1252.h"
 
+#include <QStringDecoder>
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace Windows1252 {
 
@@ -13,6 +16,15 @@ constexpr std::array<char16_t, 32> upperControls{
     u'\u0090', u'\u2018', u'\u2019', u'\u201C', u'\u201D', u'\u2022', u'\u2013', u'\u2014', // 90
     u'\u02DC', u'\u2122', u'\u0161', u'\u203A', u'\u0153', u'\u009D', u'\u017E', u'\u0178', // 98
 };
+
+constexpr quint64 highBits = 0x8080808080808080ULL;
+
+quint64 eightAt(QByteArrayView bytes, qsizetype at)
+{
+    quint64 eight = 0;
+    std::memcpy(&eight, bytes.data() + at, 8);
+    return eight;
+}
 
 std::optional<uchar> byteOf(char16_t c)
 {
@@ -44,14 +56,41 @@ bool holds(QChar c)
 
 QString decode(QByteArrayView bytes)
 {
+    QString text(bytes.size(), Qt::Uninitialized);
+    decode(bytes, text.data());
+    return text;
+}
+
+void decode(QByteArrayView bytes, QChar *out)
+{
     // Latin-1 but for 0x80 to 0x9F; Qt's Latin-1 conversion is many times quicker than a loop of
     // our own over a notes file of megabytes.
-    QString text = QString::fromLatin1(bytes);
-    for (QChar &c : text) {
-        if (c.unicode() >= 0x80 && c.unicode() <= 0x9F)
-            c = charOf(uchar(c.unicode()));
+    QStringDecoder(QStringConverter::Latin1).appendToBuffer(out, bytes);
+    // Eight bytes at a time over the runs of ASCII that most of a notes file is.
+    for (qsizetype at = 0; at < bytes.size();) {
+        if (at + 8 <= bytes.size() && (eightAt(bytes, at) & highBits) == 0) {
+            at += 8;
+            continue;
+        }
+        const qsizetype end = std::min(at + 8, bytes.size());
+        for (; at < end; ++at) {
+            const uchar byte = uchar(bytes[at]);
+            if (byte >= 0x80 && byte <= 0x9F)
+                out[at] = charOf(byte);
+        }
     }
-    return text;
+}
+
+bool isAscii(QByteArrayView bytes)
+{
+    // Eight bytes at a time: a notes file of megabytes is checked at every start.
+    quint64 high = 0;
+    qsizetype at = 0;
+    for (; at + 8 <= bytes.size(); at += 8)
+        high |= eightAt(bytes, at);
+    for (; at < bytes.size(); ++at)
+        high |= uchar(bytes[at]);
+    return (high & highBits) == 0;
 }
 
 std::optional<QByteArray> encode(QStringView text)

@@ -11,6 +11,11 @@
 namespace Windows1252 {
 
 QString decode(QByteArrayView bytes);
+// The same into a buffer of bytes.size() characters.
+void decode(QByteArrayView bytes, QChar *out);
+
+// Whether every byte is below 0x80, where the code page, Latin-1 and UTF-8 agree.
+bool isAscii(QByteArrayView bytes);
 
 // The character that one byte stands for.
 QChar charOf(uchar byte);

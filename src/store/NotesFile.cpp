@@ -1,5 +1,6 @@
 #include "NotesFile.h"
 
+#include "HugePages.h"
 #include "NoteLines.h"
 #include "NotesTrash.h"
 #include "StoreLocation.h"
@@ -14,7 +15,6 @@
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <QStringDecoder>
-#include <cstring>
 
 #ifdef Q_OS_LINUX
 #include <cerrno>
@@ -49,21 +49,6 @@ std::optional<QString> exactUtf8(QByteArrayView bytes)
     if (decoder.hasError() || text.toUtf8() != bytes)
         return std::nullopt;
     return text;
-}
-
-bool onlyAscii(QByteArrayView bytes)
-{
-    // Eight bytes at a time: a file of megabytes is checked at every start.
-    quint64 high = 0;
-    qsizetype at = 0;
-    for (; at + 8 <= bytes.size(); at += 8) {
-        quint64 eight = 0;
-        std::memcpy(&eight, bytes.data() + at, 8);
-        high |= eight;
-    }
-    for (; at < bytes.size(); ++at)
-        high |= uchar(bytes[at]);
-    return (high & 0x8080808080808080ULL) == 0;
 }
 
 Outcome noFolder()
@@ -415,11 +400,14 @@ Content decode(const QByteArray &bytes)
     if (bytes.startsWith(utf8Mark)) {
         if (const std::optional<QString> text = exactUtf8(QByteArrayView(bytes).sliced(utf8Mark.size())))
             return {*text, Form::Utf8};
-    } else if (!onlyAscii(bytes)) {
+    } else if (!Windows1252::isAscii(bytes)) {
         if (const std::optional<QString> text = exactUtf8(bytes))
             return {*text, Form::PlainUtf8};
     }
-    return {Windows1252::decode(bytes), Form::CodePage};
+    QString text(bytes.size(), Qt::Uninitialized);
+    HugePages::advise(text.data(), text.size() * qsizetype(sizeof(QChar)));
+    Windows1252::decode(bytes, text.data());
+    return {text, Form::CodePage};
 }
 
 QByteArray encode(const QString &text, Form preferred)

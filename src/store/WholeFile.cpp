@@ -1,5 +1,7 @@
 #include "WholeFile.h"
 
+#include "HugePages.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <cstring>
@@ -114,6 +116,7 @@ WholeFile readPosix(const QString &path, qint64 limit)
 
     // One byte more than the file holds shows a file that grows while it is read.
     QByteArray bytes(size + 1, Qt::Uninitialized);
+    HugePages::advise(bytes.data(), bytes.size());
     qint64 got = 0;
     while (got < bytes.size()) {
         const ssize_t n = ::read(file.fd(), bytes.data() + got, size_t(bytes.size() - got));

@@ -8,7 +8,9 @@
 #include "ui/widgets/NotesEdit.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
 
@@ -75,7 +77,33 @@ void placeCursor(NotesEdit *box, int position)
     box->setTextCursor(cursor);
 }
 
+// The bytes of the file (whose line breaks are CR LF) that the part of the text already in the box
+// stands for: the breaks between lines count two bytes, the cuts of a long line none.
+qsizetype bytesInBox(NotesEdit *box)
+{
+    qsizetype bytes = 0;
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+        if (block.previous().isValid() && !block.blockFormat().boolProperty(QTextFormat::UserProperty))
+            bytes += 2;
+        bytes += block.length() - 1 + block.text().count(QChar::LineSeparator);
+    }
+    return bytes;
+}
+
+enum class Use {
+    Close,
+    TypedOnFirstScreen,
+    TypedAtEndOfPart,
+    TypedAfterCtrlEnd,
+    PastedAtEndOfPart,
+    Copied,
+    Cleared,
+    ClearedTakenBack
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(Use)
 
 class TestLargeNotes : public QObject {
     Q_OBJECT
@@ -86,6 +114,10 @@ private slots:
     void editAtCutsRoundTrips();
     void copyAcrossCutGivesOneLine();
     void appendAfterLongLineStartsNewLine();
+    void useWhileFillingSeesWholeText_data();
+    void useWhileFillingSeesWholeText();
+    void fillLeavesNoUndoStep();
+    void scrollToEndWhileFillingShowsEnd();
 };
 
 void TestLargeNotes::largeFileStaysEditable_data()
@@ -95,6 +127,8 @@ void TestLargeNotes::largeFileStaysEditable_data()
     const qint64 mebibyte = 1024 * 1024;
     QTest::addRow("4 MiB in lines") << linesOf(4 * mebibyte) << false;
     QTest::addRow("4 MiB in one line") << oneLine(4 * mebibyte) << false;
+    // Control characters that are no line break, among them in the box's search for breaks.
+    QTest::addRow("4 MiB in one line with tabs") << oneLine(4 * mebibyte).replace('7', '\t') << false;
     QTest::addRow("largest size in lines") << linesOf(NotesFile::sizeLimit) << false;
     QTest::addRow("one byte more") << linesOf(NotesFile::sizeLimit + 1) << true;
 }
@@ -229,6 +263,149 @@ void TestLargeNotes::appendAfterLongLineStartsNewLine()
     showNotes(*window);
     window->close();
     QCOMPARE(fileBytes(home.notesFile()), line + "\r\nMsgBox \"neu\"\r\n");
+}
+
+// The first screens of a large file go into the box when it is first shown, the rest in slices
+// from the event loop. Whatever reads or changes the list before the last slice works on the whole
+// text, and a caret the user placed stays where it was.
+void TestLargeNotes::useWhileFillingSeesWholeText_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Use>("use");
+    const qint64 size = 2 * 1024 * 1024;
+    const struct {
+        const char *name;
+        QByteArray bytes;
+    } shapes[] = {{"lines", linesOf(size)}, {"one line", oneLine(size)},
+        {"a long line, then lines", oneLine(300 * 1024) + "\r\n" + linesOf(size)}};
+    const struct {
+        const char *name;
+        Use use;
+    } uses[] = {{"closed", Use::Close}, {"typed on the first screen", Use::TypedOnFirstScreen},
+        {"typed at the end of the part in the box", Use::TypedAtEndOfPart},
+        {"typed after Ctrl+End", Use::TypedAfterCtrlEnd},
+        {"pasted at the end of the part", Use::PastedAtEndOfPart}, {"copied into the list", Use::Copied},
+        {"cleared", Use::Cleared}, {"cleared and taken back", Use::ClearedTakenBack}};
+    for (const auto &shape : shapes) {
+        for (const auto &use : uses)
+            QTest::addRow("%s, %s", shape.name, use.name) << shape.bytes << use.use;
+    }
+}
+
+void TestLargeNotes::useWhileFillingSeesWholeText()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(Use, use);
+    TempHome home;
+    remember();
+    writeFile(home.notesFile(), bytes);
+    std::unique_ptr<MainWindow> window = openWindow();
+    NotesEdit *box = showNotes(*window);
+    QVERIFY(!box->isFilled());
+    // The scroll bar knows every line while the text still goes in.
+    const int lines = int(bytes.count('\n')) + 1 + (bytes.contains('\n') ? 0 : int(bytes.size() / 1024));
+    QVERIFY2(box->verticalScrollBar()->maximum() > lines - 50,
+        qPrintable(QStringLiteral("%1 lines, scroll bar to %2")
+                       .arg(lines)
+                       .arg(box->verticalScrollBar()->maximum())));
+
+    QByteArray expected = bytes;
+    switch (use) {
+    case Use::Close:
+        break;
+    case Use::TypedOnFirstScreen:
+        placeCursor(box, 5);
+        QTest::keyClicks(box, QStringLiteral("Z"));
+        expected.insert(5, 'Z');
+        break;
+    case Use::TypedAtEndOfPart:
+    case Use::PastedAtEndOfPart: {
+        const int end = box->document()->characterCount() - 1;
+        const qsizetype at = bytesInBox(box);
+        placeCursor(box, end);
+        // A slice put in meanwhile leaves the caret where the user placed it.
+        QCoreApplication::processEvents();
+        QVERIFY(!box->isFilled());
+        QCOMPARE(box->textCursor().position(), end);
+        if (use == Use::TypedAtEndOfPart) {
+            QTest::keyClicks(box, QStringLiteral("Z"));
+        } else {
+            QApplication::clipboard()->setText(QStringLiteral("Z"));
+            QTest::keySequence(box, QKeySequence::Paste);
+        }
+        expected.insert(at, 'Z');
+        break;
+    }
+    case Use::TypedAfterCtrlEnd:
+        QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(box, QStringLiteral("Z"));
+        expected += 'Z';
+        break;
+    case Use::Copied:
+        window->findChild<QCheckBox *>(QStringLiteral("Check_VBCodeListe"))->setChecked(true);
+        window->findChild<QPushButton *>(QStringLiteral("cmd_Copy"))->click();
+        expected += "\r\n\r\n";
+        break;
+    case Use::Cleared:
+    case Use::ClearedTakenBack:
+        window->findChild<QPushButton *>(QStringLiteral("cmd_Löschen"))->click();
+        QCOMPARE(box->document()->characterCount(), 1);
+        if (use == Use::Cleared) {
+            expected.clear();
+        } else {
+            QTest::keySequence(box, QKeySequence::Undo);
+        }
+        break;
+    }
+    window->close();
+    const QByteArray saved = fileBytes(home.notesFile());
+    if (use == Use::Copied) {
+        QVERIFY(saved.startsWith(expected + "--- Erzeugt am "));
+        QVERIFY(saved.endsWith(window->codeText().toLatin1()));
+    } else {
+        QCOMPARE(saved.size(), expected.size());
+        QVERIFY(saved == expected);
+    }
+}
+
+void TestLargeNotes::fillLeavesNoUndoStep()
+{
+    TempHome home;
+    remember();
+    const QByteArray bytes = oneLine(2 * 1024 * 1024);
+    writeFile(home.notesFile(), bytes);
+    std::unique_ptr<MainWindow> window = openWindow();
+    NotesEdit *box = showNotes(*window);
+    QTRY_VERIFY(box->isFilled());
+    QVERIFY(!box->document()->isUndoAvailable());
+    QTest::keySequence(box, QKeySequence::Undo);
+    QCOMPARE(box->notes(), QString::fromLatin1(bytes));
+    // The text is whole and every cut where it belongs: an edit at the end round-trips.
+    QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(box, QStringLiteral("Z"));
+    window->close();
+    QVERIFY(fileBytes(home.notesFile()) == bytes + 'Z');
+}
+
+// The scroll bar covers the whole text from the start; moved to its end before the text is all in
+// the box, it shows the end of the text, not the end of the part in the box.
+void TestLargeNotes::scrollToEndWhileFillingShowsEnd()
+{
+    TempHome home;
+    remember();
+    const QByteArray bytes = linesOf(2 * 1024 * 1024);
+    writeFile(home.notesFile(), bytes);
+    std::unique_ptr<MainWindow> window = openWindow();
+    NotesEdit *box = showNotes(*window);
+    QVERIFY(!box->isFilled());
+    box->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    QCoreApplication::processEvents();
+    const QTextBlock top = box->cursorForPosition(QPoint(0, 0)).block();
+    QVERIFY2(top.text().endsWith(QLatin1String("yyyyyyyy"))
+            || top.blockNumber() > box->document()->blockCount() - 20,
+        qPrintable(QStringLiteral("block %1 of %2 on top")
+                       .arg(top.blockNumber())
+                       .arg(box->document()->blockCount())));
 }
 
 QTEST_MAIN(TestLargeNotes)

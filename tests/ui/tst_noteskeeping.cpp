@@ -554,11 +554,12 @@ void TestNotesKeeping::notesNeverPassTheLimit()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QVERIFY(!notesBox(*window)->isReadOnly());
-    // A list this large goes into its box when the box is first shown.
+    // A list this large goes into its box from its first show on; the user adds a line at its end.
     window->findChild<QTabWidget *>(QStringLiteral("SSTab"))->setCurrentIndex(4);
-    QTextCursor cursor(notesBox(*window)->document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(QStringLiteral("\neine Zeile mehr"));
+    QPlainTextEdit *box = notesBox(*window);
+    QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClicks(box, QStringLiteral("eine Zeile mehr"));
 
     QString asked;
     const bool closed = answerModal<QMessageBox>(
