@@ -14,33 +14,11 @@ class XServer {
 public:
     // screen: the screen's width, height and depth as Xvfb takes them.
     explicit XServer(const QString &screen = QStringLiteral("1024x768x24"))
+        : m_screen(screen)
     {
-        m_process.start(QStringLiteral("Xvfb"),
-            {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"), screen});
-        if (!m_process.waitForStarted(5000))
-            return;
-        QByteArray number;
-        QElapsedTimer timer;
-        timer.start();
-        while (!number.endsWith('\n') && timer.elapsed() < 15000 && m_process.state() == QProcess::Running) {
-            m_process.waitForReadyRead(100);
-            number += m_process.readAllStandardOutput();
-        }
-        if (number.endsWith('\n'))
-            m_display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+        startServer();
     }
-    ~XServer()
-    {
-        for (QProcess *process : {m_windowManager.get(), &m_process}) {
-            if (!process)
-                continue;
-            process->terminate();
-            if (!process->waitForFinished(5000))
-                process->kill();
-            process->waitForFinished(5000);
-        }
-    }
+    ~XServer() { stop(); }
     XServer(const XServer &) = delete;
     XServer &operator=(const XServer &) = delete;
 
@@ -53,23 +31,19 @@ public:
         return env;
     }
 
-    // Starts openbox on the display; false when it is missing or does not come up.
+    // Starts openbox on the display; false when it is missing or does not come up. Another
+    // test's X server that ends or starts at the same moment can take the display from under this
+    // one, and openbox then finds no display: a fresh server is tried then, so the display may
+    // change.
     bool startWindowManager()
     {
-        m_windowManager = std::make_unique<QProcess>();
-        m_windowManager->setProcessEnvironment(environment());
-        m_windowManager->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        if (!m_windowManager->waitForStarted(5000))
-            return false;
-        // Up once it has set the root window's supporting-window property.
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 30000 && m_windowManager->state() == QProcess::Running) {
-            if (run(QStringLiteral("xprop"),
-                    {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                    .contains(QStringLiteral("window id")))
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (attempt > 0) {
+                stop();
+                startServer();
+            }
+            if (!m_display.isEmpty() && tryWindowManager())
                 return true;
-            m_windowManager->waitForFinished(100);
         }
         return false;
     }
@@ -98,6 +72,60 @@ public:
     }
 
 private:
+    // Xvfb on a free display, which it names on its standard output once it takes connections.
+    void startServer()
+    {
+        m_process.start(QStringLiteral("Xvfb"),
+            {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"), m_screen});
+        if (!m_process.waitForStarted(5000))
+            return;
+        QByteArray number;
+        QElapsedTimer timer;
+        timer.start();
+        while (!number.endsWith('\n') && timer.elapsed() < 15000 && m_process.state() == QProcess::Running) {
+            m_process.waitForReadyRead(100);
+            number += m_process.readAllStandardOutput();
+        }
+        if (number.endsWith('\n'))
+            m_display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+    }
+
+    bool tryWindowManager()
+    {
+        m_windowManager = std::make_unique<QProcess>();
+        m_windowManager->setProcessEnvironment(environment());
+        m_windowManager->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        if (!m_windowManager->waitForStarted(5000))
+            return false;
+        // Up once it has set the root window's supporting-window property.
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 30000 && m_windowManager->state() == QProcess::Running) {
+            if (run(QStringLiteral("xprop"),
+                    {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                    .contains(QStringLiteral("window id")))
+                return true;
+            m_windowManager->waitForFinished(100);
+        }
+        return false;
+    }
+
+    void stop()
+    {
+        for (QProcess *process : {m_windowManager.get(), &m_process}) {
+            if (!process || process->state() == QProcess::NotRunning)
+                continue;
+            process->terminate();
+            if (!process->waitForFinished(5000))
+                process->kill();
+            process->waitForFinished(5000);
+        }
+        m_windowManager.reset();
+        m_display.clear();
+    }
+
+    QString m_screen;
     QProcess m_process;
     std::unique_ptr<QProcess> m_windowManager;
     QString m_display;

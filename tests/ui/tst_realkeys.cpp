@@ -38,7 +38,26 @@ namespace {
 // ended with the test.
 class XSession {
 public:
+    // Another test's X server that ends or starts at the same moment can take the display from
+    // under a new one, and openbox then finds no display; a fresh pair is tried then.
     XSession()
+    {
+        for (int attempt = 0; attempt < 3 && !m_managing; ++attempt) {
+            stop();
+            start();
+        }
+    }
+    ~XSession() { stop(); }
+    XSession(const XSession &) = delete;
+    XSession &operator=(const XSession &) = delete;
+
+    bool running() const { return !m_display.empty(); }
+    // Whether openbox came up: a window activated before it manages the screen never gets the
+    // focus, and keys typed then go nowhere.
+    bool managing() const { return m_managing; }
+
+private:
+    void start()
     {
         int pipe[2];
         if (::pipe(pipe) != 0)
@@ -73,24 +92,20 @@ public:
         }
         m_managing = waitForManager();
     }
-    ~XSession()
+
+    void stop()
     {
-        for (const pid_t pid : {m_manager, m_server}) {
-            if (pid > 0) {
-                ::kill(pid, SIGTERM);
-                ::waitpid(pid, nullptr, 0);
+        for (pid_t *pid : {&m_manager, &m_server}) {
+            if (*pid > 0) {
+                ::kill(*pid, SIGTERM);
+                ::waitpid(*pid, nullptr, 0);
             }
+            *pid = -1;
         }
+        m_display.clear();
+        m_managing = false;
     }
-    XSession(const XSession &) = delete;
-    XSession &operator=(const XSession &) = delete;
 
-    bool running() const { return !m_display.empty(); }
-    // Whether openbox came up: a window activated before it manages the screen never gets the
-    // focus, and keys typed then go nowhere.
-    bool managing() const { return m_managing; }
-
-private:
     // Openbox sets the root window's supporting-window property once it manages the screen and
     // answers activation requests; until then xprop finds no window id there.
     bool waitForManager() const
